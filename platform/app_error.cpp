@@ -1,0 +1,68 @@
+#include "app_error.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::string fileErrorText(int number)
+{
+    switch (number) {
+    case FileError::FileNotFound: return "File not found";
+    case FileError::InvalidFilename: return "Invalid filename";
+    case FileError::TooManyOpenFiles: return "Too many open files";
+    case FileError::AccessDenied: return "File access denied";
+    case FileError::ReadBeyondEnd: return "Read beyond end of file";
+    case FileError::DiskFull: return "Disk full";
+    default: return "I/O error " + std::to_string(number);
+    }
+}
+
+// Linux says ENOENT both for a missing file and for a missing folder on its
+// path; the folder part tells the two apart.
+bool parentFolderExists(const char *path)
+{
+    const std::string full(path);
+    const auto slash = full.rfind('/');
+    if (slash == std::string::npos)
+        return true;
+    const std::string parent = slash == 0 ? "/" : full.substr(0, slash);
+    struct stat info {};
+    return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+FileError::FileError(int number)
+    : AppError(fileErrorText(number)), number_(number)
+{
+}
+
+FileError FileError::fromSystem(int systemError, const char *path)
+{
+    switch (systemError) {
+    case ENOENT:
+        return FileError(path && !parentFolderExists(path) ? InvalidFilename : FileNotFound);
+    case ENOTDIR:
+        return FileError(InvalidFilename);
+    case EMFILE:
+    case ENFILE:
+        return FileError(TooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return FileError(AccessDenied);
+    default:
+        // Linux's own numbers overlap the causes above (EIO is 5), so the
+        // text is made here rather than looked up.
+        return FileError(systemError, "I/O error " + std::to_string(systemError));
+    }
+}
+
+std::string errorBoxText(const std::string &text)
+{
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        return text + '.';
+    return text;
+}

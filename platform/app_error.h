@@ -1,0 +1,53 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// An error that ends the running handler. Its text is what the user sees in
+// the application's error box (with a full stop added by errorBoxText).
+class AppError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failed file operation. Carries the error number and the fixed text that
+// belongs to it; numbers below 100 are the system's, 100 and 101 our own.
+class FileError : public AppError {
+public:
+    // One of the causes below, with its fixed text.
+    explicit FileError(int number);
+    // A failed system call: Linux's error number mapped onto the causes
+    // below, or "I/O error N" with Linux's own number for any other.
+    // path is the file the call named, when it named one.
+    static FileError fromSystem(int systemError, const char *path = nullptr);
+
+    int number() const noexcept { return number_; }
+
+    static constexpr int FileNotFound = 2;
+    static constexpr int InvalidFilename = 3;
+    static constexpr int TooManyOpenFiles = 4;
+    static constexpr int AccessDenied = 5;
+    static constexpr int ReadBeyondEnd = 100;
+    static constexpr int DiskFull = 101;
+
+private:
+    FileError(int number, const std::string &text) : AppError(text), number_(number) {}
+    int number_;
+};
+
+// An array length, or its size in bytes, that does not fit a signed 32-bit number.
+class RangeError : public AppError {
+public:
+    RangeError() : AppError("Range check error") {}
+};
+
+// An array that could not be allocated.
+class OutOfMemoryError : public AppError {
+public:
+    OutOfMemoryError() : AppError("Out of memory") {}
+};
+
+// The text of the error box: a full stop is added when the text's last
+// character sorts after the full stop ("File not found" -> "File not found."),
+// so a text ending in ".", "!" or ")" stands as it is.
+std::string errorBoxText(const std::string &text);

@@ -1,0 +1,104 @@
+#include "file.h"
+
+#include "app_error.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(int systemError, const char *path = nullptr)
+{
+    throw FileError::fromSystem(systemError, path);
+}
+
+int openOrThrow(const char *path, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(errno, path);
+    return fd;
+}
+
+} // namespace
+
+File File::openRead(const char *path)
+{
+    // O_NONBLOCK keeps a dropped FIFO from blocking the window; it changes
+    // nothing for regular files.
+    File file(openOrThrow(path, O_RDONLY | O_NONBLOCK));
+    struct stat info {};
+    if (::fstat(file.fd_, &info) != 0)
+        fail(errno, path);
+    if (S_ISDIR(info.st_mode))
+        throw FileError(FileError::AccessDenied);
+    return file;
+}
+
+File File::create(const char *path)
+{
+    return File(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+File::File(File &&other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
+
+File::~File()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::uint64_t File::size() const
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        fail(errno);
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+void File::read(void *to, std::size_t n)
+{
+    // Linux moves at most about 2 GiB per call: go on until all is read.
+    auto *at = static_cast<char *>(to);
+    while (n > 0) {
+        const ssize_t got = ::read(fd_, at, n);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (got == 0)
+            throw FileError(FileError::ReadBeyondEnd);
+        at += got;
+        n -= static_cast<std::size_t>(got);
+    }
+}
+
+void File::write(const void *from, std::size_t n)
+{
+    ssize_t put;
+    do {
+        put = ::write(fd_, from, n);
+    } while (put < 0 && errno == EINTR);
+    if (put < 0)
+        fail(errno);
+    if (static_cast<std::size_t>(put) < n)
+        throw FileError(FileError::DiskFull);
+}
+
+void File::close()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        fail(errno);
+}

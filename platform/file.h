@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A file opened for reading or writing whole blocks. Every failure throws a
+// FileError with the number and text of its cause; the descriptor is closed
+// on every path, by close() or at the latest by the destructor.
+class File {
+public:
+    // Opens an existing file for reading. Others may go on reading and
+    // writing it meanwhile; a folder is refused.
+    static File openRead(const char *path);
+    // Creates the file, or empties it when it exists, for writing.
+    static File create(const char *path);
+
+    File(File &&other) noexcept;
+    File &operator=(File &&) = delete;
+    File(const File &) = delete;
+    ~File();
+
+    std::uint64_t size() const;
+    // Reads exactly n bytes; fewer before the end of the file is an error.
+    void read(void *to, std::size_t n);
+    // Writes n bytes in one call; a write that stores fewer is an error.
+    void write(const void *from, std::size_t n);
+    void close();
+
+    int descriptor() const { return fd_; }
+
+private:
+    explicit File(int fd) : fd_(fd) {}
+    int fd_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "video/avf_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// Hand-made file contents for tests that need exact bytes at exact places.
+
+// A signed header announcing width, height and frames, zero-padded to size.
+inline std::vector<std::uint8_t> avfBytes(std::uint16_t width, std::uint16_t height,
+                                          std::uint32_t frames, std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, AvfHeaderBytes), 0);
+    std::copy(AvfSignature.begin(), AvfSignature.end(), bytes.begin());
+    const std::uint8_t fields[8] = {
+        std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height), std::uint8_t(height >> 8),
+        std::uint8_t(frames), std::uint8_t(frames >> 8), std::uint8_t(frames >> 16), std::uint8_t(frames >> 24)};
+    std::copy(std::begin(fields), std::end(fields), bytes.begin() + 8);
+    return bytes;
+}
+
+inline void putMarker(std::vector<std::uint8_t> &bytes, std::size_t at)
+{
+    std::copy(FrameMarker.begin(), FrameMarker.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}

@@ -1,0 +1,195 @@
+#include "platform/app_error.h"
+#include "platform/file.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Caught {
+    int number = 0;
+    std::string text;
+};
+
+Caught failureOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const FileError &e) {
+        return {e.number(), e.what()};
+    }
+    return {0, "no error"};
+}
+
+// Runs operation in a child process, for limits that must not touch the test
+// runner itself; returns what the child caught.
+Caught failureInChild(const std::function<void()> &operation)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {-1, "pipe failed"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const Caught caught = failureOf(operation);
+        const std::string message = std::to_string(caught.number) + "|" + caught.text;
+        [[maybe_unused]] auto ignored = ::write(pipeFds[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    const auto bar = message.find('|');
+    if (bar == std::string::npos)
+        return {-1, "child said nothing"};
+    return {std::stoi(message.substr(0, bar)), message.substr(bar + 1)};
+}
+
+} // namespace
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"File not found", "File not found."},
+        {"I/O error 28", "I/O error 28."},
+        {"Range check error", "Range check error."},
+        {"invalid file!", "invalid file!"},
+        {"(see above)", "(see above)"},
+        {"Done.", "Done."},
+        {"Ends in a comma,", "Ends in a comma,"},
+        {"", ""},
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(errorBoxText(text), shown) << text;
+}
+
+TEST(FileErrors, OpeningForReadingNamesTheCause)
+{
+    TempDir dir;
+    const std::string plain = dir.write("plain.avf", "12345");
+    std::filesystem::create_directory(dir.file("folder"));
+
+    const struct {
+        std::string path;
+        int number;
+        const char *text;
+    } cases[] = {
+        {dir.file("missing.avf"), 2, "File not found"},
+        {dir.file("no-such-folder/clip.avf"), 3, "Invalid filename"},
+        {plain + "/clip.avf", 3, "Invalid filename"},
+        {dir.file("folder"), 5, "File access denied"},
+    };
+    for (const auto &c : cases) {
+        const Caught caught = failureOf([&] { File::openRead(c.path.c_str()); });
+        EXPECT_EQ(caught.number, c.number) << c.path;
+        EXPECT_EQ(caught.text, c.text) << c.path;
+    }
+}
+
+TEST(FileErrors, UnreadableFileIsAccessDenied)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string locked = dir.write("locked.avf", "12345");
+    ::chmod(locked.c_str(), 0);
+    const Caught caught = failureOf([&] { File::openRead(locked.c_str()); });
+    EXPECT_EQ(caught.number, 5);
+    EXPECT_EQ(caught.text, "File access denied");
+}
+
+TEST(FileErrors, TooManyOpenFiles)
+{
+    TempDir dir;
+    const std::string plain = dir.write("plain.avf", "12345");
+    const Caught caught = failureInChild([&] {
+        // Use up every descriptor the lowered limit allows.
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        while (::open("/dev/null", O_RDONLY) >= 0) {
+        }
+        File::openRead(plain.c_str());
+    });
+    EXPECT_EQ(caught.number, 4);
+    EXPECT_EQ(caught.text, "Too many open files");
+}
+
+TEST(FileErrors, ReadPastTheEndIsReported)
+{
+    TempDir dir;
+    const std::string plain = dir.write("short.avf", "12345");
+    const Caught caught = failureOf([&] {
+        File file = File::openRead(plain.c_str());
+        char buffer[10];
+        file.read(buffer, sizeof buffer);
+    });
+    EXPECT_EQ(caught.number, 100);
+    EXPECT_EQ(caught.text, "Read beyond end of file");
+}
+
+TEST(FileErrors, FullDiskAndFileSizeLimitWhileWriting)
+{
+    // A device that is always full refuses the write outright.
+    const Caught full = failureOf([] {
+        File file = File::create("/dev/full");
+        file.write("x", 1);
+    });
+    EXPECT_EQ(full.number, ENOSPC);
+    EXPECT_EQ(full.text, "I/O error 28");
+
+    // A file size limit lets part of a write through: that is "Disk full".
+    TempDir dir;
+    const std::string target = dir.file("out.wav");
+    const Caught partial = failureInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        File file = File::create(target.c_str());
+        const std::string block(150, 'x');
+        file.write(block.data(), block.size());
+    });
+    EXPECT_EQ(partial.number, 101);
+    EXPECT_EQ(partial.text, "Disk full");
+    EXPECT_EQ(readBytes(target).size(), 100u);
+}
+
+TEST(FileErrors, OtherSystemErrorsKeepLinuxNumbers)
+{
+    // EIO is 5 on Linux, like access denied's cause number: the text must
+    // still say what happened.
+    const FileError io = FileError::fromSystem(EIO);
+    EXPECT_EQ(std::string(io.what()), "I/O error 5");
+    EXPECT_EQ(std::string(FileError::fromSystem(EROFS).what()), "I/O error 30");
+}
+
+TEST(File, ReadsAndWritesBlocksExactly)
+{
+    TempDir dir;
+    const std::string path = dir.file("blocks.bin");
+    {
+        File out = File::create(path.c_str());
+        out.write("abc", 3);
+        out.write("defg", 4);
+        out.close();
+    }
+    File in = File::openRead(path.c_str());
+    EXPECT_EQ(in.size(), 7u);
+    char got[7];
+    in.read(got, 7);
+    EXPECT_EQ(std::string(got, 7), "abcdefg");
+}

@@ -1,0 +1,186 @@
+#include "avf_bytes.h"
+#include "temp_dir.h"
+#include "video/frame_scan.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+#include "platform/app_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::string &text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t n)
+{
+    bytes.resize(n);
+    return bytes;
+}
+
+// A whole header whose first eight bytes are replaced by signature.
+std::vector<std::uint8_t> headerSignedWith(const std::string &signature)
+{
+    auto bytes = avfBytes(1, 1, 0, 16);
+    std::copy(signature.begin(), signature.end(), bytes.begin());
+    return bytes;
+}
+
+std::string loadError(LoadedFile &state, const std::string &path)
+{
+    try {
+        loadFile(state, path);
+    } catch (const AppError &e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+std::vector<std::uint32_t> tableOf(const LoadedFile &state)
+{
+    return {state.frameOffsets.data(), state.frameOffsets.data() + state.frameOffsets.size()};
+}
+
+// A sparse file of the given size: no disk is used for its hole.
+std::string sparseFile(const TempDir &dir, const std::string &name, off_t size)
+{
+    const std::string path = dir.write(name, avfBytes(1, 1, 1, 16));
+    EXPECT_EQ(::truncate(path.c_str(), size), 0);
+    return path;
+}
+
+} // namespace
+
+TEST(Load, SignatureDecidesAcceptance)
+{
+    const struct {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+        LoadOutcome outcome;
+    } cases[] = {
+        {"empty", {}, LoadOutcome::Rejected},
+        {"seven bytes of it", bytesOf("[AVF-95"), LoadOutcome::Rejected},
+        {"lower case", headerSignedWith("[avf-95]"), LoadOutcome::Rejected},
+        {"first character differs", headerSignedWith("(AVF-95]"), LoadOutcome::Rejected},
+        {"last character differs", headerSignedWith("[AVF-96]"), LoadOutcome::Rejected},
+        {"zero eighth byte", headerSignedWith(std::string("[AVF-95\0", 8)), LoadOutcome::Rejected},
+        {"signature alone", bytesOf("[AVF-95]"), LoadOutcome::Rejected},
+        {"header cut at 15 bytes", firstBytes(avfBytes(1, 1, 0, 16), 15), LoadOutcome::Rejected},
+        {"whole header", avfBytes(640, 480, 0, 16), LoadOutcome::Accepted},
+        {"header and more", avfBytes(640, 480, 2, 500), LoadOutcome::Accepted},
+    };
+    TempDir dir;
+    for (const auto &c : cases) {
+        LoadedFile state;
+        EXPECT_EQ(loadFile(state, dir.write("case.avf", c.bytes)), c.outcome) << c.what;
+        EXPECT_EQ(state.fileData.size(), c.bytes.size()) << c.what;
+        EXPECT_EQ(state.frameOffsets.size(), c.outcome == LoadOutcome::Accepted ? state.header.frames() : 0u)
+            << c.what;
+    }
+}
+
+TEST(Load, FileNameAndDataDescribeTheFileRead)
+{
+    TempDir dir;
+    const auto bytes = avfBytes(320, 200, 1, 300);
+    const std::string path = dir.write("clip.avf", bytes);
+    LoadedFile state;
+    ASSERT_EQ(loadFile(state, path), LoadOutcome::Accepted);
+    EXPECT_STREQ(state.fileName.data(), path.c_str());
+    ASSERT_EQ(state.fileData.size(), 300u);
+    EXPECT_EQ(std::memcmp(state.fileData.data(), bytes.data(), bytes.size()), 0);
+    // The header is a view onto the data, not a copy.
+    EXPECT_EQ(state.header.magic(), state.fileData.data());
+}
+
+TEST(Load, HeaderFieldsAreUnsigned)
+{
+    const auto lines = headerLines(TAvfHeader(avfBytes(65535, 65535, 4294967295u, 16).data(), 16));
+    EXPECT_EQ(lines[0], "width: 65535");
+    EXPECT_EQ(lines[1], "height: 65535");
+    EXPECT_EQ(lines[2], "frames: 4294967295");
+
+    const auto small = headerLines(TAvfHeader(avfBytes(640, 480, 0, 16).data(), 16));
+    EXPECT_EQ(small[0], "width: 640");
+    EXPECT_EQ(small[1], "height: 480");
+    EXPECT_EQ(small[2], "frames: 0");
+}
+
+TEST(Load, FrameTableKeepsOldEntriesAndZeroesNewOnes)
+{
+    TempDir dir;
+    LoadedFile state;
+
+    // First accepted file of a run: three entries, all zero before the scan.
+    ASSERT_EQ(loadFile(state, dir.write("a.avf", avfBytes(1, 1, 3, 100))), LoadOutcome::Accepted);
+    EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{0, 0, 0}));
+
+    // A file with five frames fills five entries.
+    auto five = avfBytes(1, 1, 5, 400);
+    for (std::size_t at : {100, 150, 200, 250, 300})
+        putMarker(five, at);
+    ASSERT_EQ(loadFile(state, dir.write("b.avf", five)), LoadOutcome::Accepted);
+    scanLoadedFile(state);
+    EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{95, 145, 195, 245, 295}));
+
+    // A rejected file leaves the table alone.
+    ASSERT_EQ(loadFile(state, dir.write("c.avf", "not a video")), LoadOutcome::Rejected);
+    EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{95, 145, 195, 245, 295}));
+
+    // Three announced, one marker: entry 0 is its own, 1 and 2 are left over.
+    auto three = avfBytes(1, 1, 3, 200);
+    putMarker(three, 40);
+    ASSERT_EQ(loadFile(state, dir.write("d.avf", three)), LoadOutcome::Accepted);
+    scanLoadedFile(state);
+    EXPECT_EQ(state.framesFound, 1u);
+    EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{35, 145, 195}));
+
+    // Growing again: the entries that come back are zero, not the old 245, 295.
+    ASSERT_EQ(loadFile(state, dir.write("e.avf", avfBytes(1, 1, 6, 100))), LoadOutcome::Accepted);
+    EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{35, 145, 195, 0, 0, 0}));
+}
+
+TEST(Load, TooLargeFilesAndTablesAreRangeErrors)
+{
+    TempDir dir;
+    LoadedFile state;
+    EXPECT_EQ(loadError(state, dir.write("huge-count.avf", avfBytes(1, 1, 4294967295u, 16))),
+              "Range check error");
+    EXPECT_EQ(loadError(state, dir.write("count-2-29.avf", avfBytes(1, 1, 1u << 29, 16))),
+              "Range check error");
+    // Sizes of 2^31 bytes and more, 2^32 and past it too: never read modulo 2^32.
+    for (off_t size : {off_t(1) << 31, off_t(1) << 32, (off_t(1) << 32) + 300})
+        EXPECT_EQ(loadError(state, sparseFile(dir, "big.avf", size)), "Range check error") << size;
+}
+
+TEST(Load, LargestTableComesAsZeroPages)
+{
+    TempDir dir;
+    LoadedFile state;
+    ASSERT_EQ(loadFile(state, dir.write("big-count.avf", avfBytes(1, 1, (1u << 29) - 1, 300))),
+              LoadOutcome::Accepted);
+    ASSERT_EQ(state.frameOffsets.size(), (1u << 29) - 1);
+    EXPECT_EQ(state.frameOffsets[0], 0u);
+    EXPECT_EQ(state.frameOffsets[(1u << 29) - 2], 0u);
+}
+
+TEST(Load, PathErrors)
+{
+    TempDir dir;
+    LoadedFile state;
+    EXPECT_EQ(loadError(state, dir.file("missing.avf")), "File not found");
+    EXPECT_EQ(loadError(state, dir.path()), "File access denied");
+    // 255 bytes is the longest path taken; one more is refused, never cut short.
+    const std::string prefix = dir.path() + "/";
+    const std::string longest = prefix + std::string(255 - prefix.size(), 'a');
+    EXPECT_EQ(loadError(state, longest), "File not found");
+    EXPECT_EQ(loadError(state, longest + "a"), "Path too long: at most 255 bytes");
+    EXPECT_STREQ(state.fileName.data(), longest.c_str());
+}

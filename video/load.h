@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+struct LoadedFile;
+class TAvfHeader;
+
+enum class LoadOutcome {
+    Accepted, // read, signed and its frame table sized
+    Rejected, // read, but not an [AVF-95] file: the user is told "invalid file!"
+};
+
+// Reads the file at path whole into state, checks its signature and sizes
+// the frame table to the count the header announces. A file error, a file of
+// 2^31 bytes or more, or a table that cannot be made throws AppError.
+// A rejected file leaves the frame table untouched.
+LoadOutcome loadFile(LoadedFile &state, const std::string &path);
+
+// "width: 640", "height: 480", "frames: 3".
+std::array<std::string, 3> headerLines(const TAvfHeader &header);

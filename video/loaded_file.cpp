@@ -1,0 +1,3 @@
+#include "loaded_file.h"
+
+LoadedFile loadedFile;

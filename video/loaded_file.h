@@ -1,0 +1,24 @@
+#pragma once
+
+#include "avf_layout.h"
+#include "paged_arrays.h"
+
+#include <array>
+#include <cstdint>
+
+// The file most recently dropped, kept from one event to the next. Loading
+// writes it; the outputs only read it. Nothing is cleared between loads:
+// each load overwrites what it writes and leaves the rest.
+struct LoadedFile {
+    // The path, zero-terminated: at most 255 bytes.
+    std::array<char, 256> fileName{};
+    ByteArray fileData;
+    TAvfHeader header;
+    OffsetTable frameOffsets;
+    // How many leading entries of frameOffsets the last scan filled. Entries
+    // past them may still hold an earlier file's offsets and are never read.
+    std::uint32_t framesFound = 0;
+};
+
+// The one loaded file of the running program.
+extern LoadedFile loadedFile;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The two growable arrays of a loaded file. Both take their memory straight
+// from the system as zero pages: a gigabyte file or a table of half a billion
+// entries costs only the pages that are really written. Like the arrays they
+// stand in for, their length must fit a signed 32-bit number, in bytes too:
+// a longer resize throws RangeError, a failed allocation OutOfMemoryError.
+
+// The bytes of a file. A resize does not keep the old contents: the read that
+// follows overwrites every byte.
+class ByteArray {
+public:
+    ByteArray() = default;
+    ByteArray(const ByteArray &) = delete;
+    ByteArray &operator=(const ByteArray &) = delete;
+    ~ByteArray();
+
+    void resize(std::size_t length);
+    std::uint8_t *data() { return data_; }
+    const std::uint8_t *data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::uint8_t *data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+};
+
+// The frame offset table. A resize keeps the entries that exist in both
+// lengths and makes every added entry 0.
+class OffsetTable {
+public:
+    OffsetTable() = default;
+    OffsetTable(const OffsetTable &) = delete;
+    OffsetTable &operator=(const OffsetTable &) = delete;
+    ~OffsetTable();
+
+    void resize(std::size_t length);
+    std::uint32_t *data() { return data_; }
+    const std::uint32_t *data() const { return data_; }
+    std::size_t size() const { return size_; }
+    std::uint32_t &operator[](std::size_t k) { return data_[k]; }
+    std::uint32_t operator[](std::size_t k) const { return data_[k]; }
+
+private:
+    std::uint32_t *data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+// A widget whose surface keeps what was drawn on it: text is drawn into an
+// image of the widget, and painting shows that image. What is drawn stays
+// when the window is covered and uncovered.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(const QSize &size, QWidget *parent = nullptr);
+
+    void setBrushColor(const QColor &color) { brushColor_ = color; }
+    void setTextFont(const QFont &font) { textFont_ = font; }
+    void setTextColor(const QColor &color) { textColor_ = color; }
+
+    // Draws text with its top left corner at (x, y) on a background of the
+    // brush colour that covers whatever was there.
+    void textOut(int x, int y, const QString &text);
+
+    const QImage &image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage image_;
+    QColor brushColor_;
+    QColor textColor_;
+    QFont textFont_;
+};

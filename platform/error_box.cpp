@@ -1,0 +1,31 @@
+#include "error_box.h"
+
+#include "app_error.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <new>
+
+QString applicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+void showErrorBox(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(),
+                    QString::fromStdString(errorBoxText(text.toStdString())), QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void runHandler(QWidget *owner, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &error) {
+        showErrorBox(owner, QString::fromStdString(error.what()));
+    } catch (const std::bad_alloc &) {
+        showErrorBox(owner, QString::fromStdString(OutOfMemoryError().what()));
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+class QWidget;
+
+// What a modal box showed before the test dismissed it.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Watches for modal message boxes while it lives, records each and presses
+// its OK button, as a user would.
+class BoxReader : public QObject {
+public:
+    BoxReader();
+    const QVector<SeenBox> &boxes() const { return boxes_; }
+
+private:
+    void poll();
+    QTimer timer_;
+    QVector<SeenBox> boxes_;
+};
+
+// Drags urls onto the window at point and drops them, through the window
+// system's entry point so Qt routes them as a real drop. Returns whether the
+// window accepted the drag when it entered.
+bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point = {300, 400});
+bool dropFiles(QWidget *window, const QStringList &paths);
+
+// Lets queued work run until condition holds or a few seconds pass.
+bool waitFor(const std::function<bool()> &condition);

@@ -1,0 +1,241 @@
+#include "avf_bytes.h"
+#include "avf_synth.h"
+#include "temp_dir.h"
+#include "window_driver.h"
+
+#include "ui/fonts.h"
+#include "ui/u_demux.h"
+#include "video/loaded_file.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<LoadedFile> state_;
+    std::unique_ptr<Tdpl> window_;
+
+    QPlainTextEdit *info() const { return window_->findChild<QPlainTextEdit *>("_info"); }
+    QListView *list() const { return window_->findChild<QListView *>("_list"); }
+    QPushButton *extract() const { return window_->findChild<QPushButton *>("_extract"); }
+
+    QStringList listEntries() const
+    {
+        QStringList entries;
+        const QAbstractItemModel *model = list()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            entries << model->index(row, 0).data().toString();
+        return entries;
+    }
+
+    QString goodFile(const QString &name, std::uint32_t frames = 3)
+    {
+        AvfSpec spec;
+        spec.width = 32;
+        spec.height = 20;
+        spec.announcedFrames = spec.writtenFrames = frames;
+        return QString::fromStdString(dir_->write(name.toStdString(), makeAvf(spec)));
+    }
+
+    // Drops paths and lets the load that the drop queues run to its end.
+    void drop(const QStringList &paths)
+    {
+        QVERIFY(dropFiles(window_.get(), paths));
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void expectEmptyWindow()
+    {
+        QCOMPARE(info()->toPlainText(), QString());
+        QCOMPARE(list()->model()->rowCount(), 0);
+        QVERIFY(!extract()->isEnabled());
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<TempDir>();
+        state_ = std::make_unique<LoadedFile>();
+        window_ = std::make_unique<Tdpl>(*state_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        state_.reset();
+        dir_.reset();
+    }
+
+    void controlsStartEmptyAtTheirPlaces()
+    {
+        QCOMPARE(window_->windowTitle(), QString("Tessivar"));
+        QCOMPARE(window_->size(), QSize(611, 611));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        QWidget *client = window_->findChild<QWidget *>("client");
+        QCOMPARE(client->geometry(), QRect(5, 5, 601, 601));
+        QCOMPARE(info()->geometry(), QRect(0, 0, 181, 151));
+        QCOMPARE(extract()->geometry(), QRect(0, 160, 91, 31));
+        QCOMPARE(list()->geometry(), QRect(390, 0, 211, 601));
+
+        QVERIFY(info()->isReadOnly());
+        QCOMPARE(info()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(info()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(info()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(extract()->text(), QString("Extract Audio"));
+        QCOMPARE(extract()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!extract()->isFlat());
+        QCOMPARE(list()->selectionMode(), QAbstractItemView::SingleSelection);
+        // The text box comes first in tab order, the list second; the button never takes focus.
+        window_->activateWindow();
+        info()->setFocus();
+        QTest::keyClick(info(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list()));
+        QCOMPARE(window_->font().pixelSize(), 13);
+        expectEmptyWindow();
+    }
+
+    void goodFileShowsHeaderAndFrames()
+    {
+        BoxReader boxes;
+        drop({goodFile("clip.avf")});
+        QCOMPARE(info()->toPlainText(), QString("width: 32\nheight: 20\nframes: 3"));
+        QCOMPARE(listEntries(), QStringList({"frame 0 @ 132581", "frame 1 @ 134720", "frame 2 @ 136859"}));
+        QVERIFY(extract()->isEnabled());
+        QCOMPARE(list()->sizeHintForRow(0), 16);
+        QVERIFY(boxes.boxes().isEmpty());
+    }
+
+    void rejectedFileAfterGoodOneEmptiesTheWindow()
+    {
+        drop({goodFile("clip.avf")});
+        BoxReader boxes;
+        drop({QString::fromStdString(dir_->write("notes.txt", "[AVF-96] not a video"))});
+        expectEmptyWindow();
+        QCOMPARE(boxes.boxes().size(), 1);
+        const SeenBox box = boxes.boxes().first();
+        QCOMPARE(box.caption, QString());
+        QCOMPARE(box.text, QString("invalid file!"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        // A good file after the rejected one is shown again in full.
+        drop({goodFile("other.avf", 2)});
+        QCOMPARE(listEntries().size(), 2);
+        QVERIFY(extract()->isEnabled());
+    }
+
+    void errorsAreShownOnceInTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing file") << "missing.avf" << "File not found.";
+        QTest::newRow("missing folder") << "gone/missing.avf" << "Invalid filename.";
+        QTest::newRow("a folder") << "" << "File access denied.";
+        QTest::newRow("count too large") << "huge-count.avf" << "Range check error.";
+    }
+
+    void errorsAreShownOnceInTheErrorBox()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        dir_->write("huge-count.avf", avfBytes(1, 1, 4294967295u, 300));
+        drop({goodFile("clip.avf")});
+
+        BoxReader boxes;
+        drop({QString::fromStdString(dir_->file(path.toStdString()))});
+        QCOMPARE(boxes.boxes().size(), 1);
+        const SeenBox box = boxes.boxes().first();
+        QCOMPARE(box.caption, QString("Tessivar"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        expectEmptyWindow();
+
+        // The program goes on and takes the next drop.
+        drop({goodFile("again.avf")});
+        QVERIFY(extract()->isEnabled());
+    }
+
+    void onlyTheFirstOfSeveralFilesIsLoaded()
+    {
+        BoxReader boxes;
+        drop({goodFile("one.avf", 1), goodFile("two.avf", 2), goodFile("three.avf", 3)});
+        QCOMPARE(listEntries().size(), 1);
+        QVERIFY(QString(state_->fileName.data()).endsWith("/one.avf"));
+        QVERIFY(boxes.boxes().isEmpty());
+    }
+
+    void dragWithoutLocalFilesIsRefused()
+    {
+        QVERIFY(!dropUrls(window_.get(), {QUrl("https://example.org/clip.avf")}));
+        QApplication::processEvents();
+        QCOMPARE(state_->fileName[0], '\0');
+    }
+
+    void escapeClosesWhicheverControlHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("list") << "_list" << int(Qt::NoModifier);
+        QTest::newRow("text box, with Shift") << "_info" << int(Qt::ShiftModifier);
+    }
+
+    void escapeClosesWhicheverControlHasTheFocus()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, modifiers);
+        drop({goodFile("clip.avf")});
+        QWidget *focused = window_->findChild<QWidget *>(control);
+        window_->activateWindow();
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_A);
+        QVERIFY(window_->isVisible());
+        QTest::keyClick(focused, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!window_->isVisible());
+    }
+
+    void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()
+    {
+        drop({goodFile("clip.avf", 12)});
+        list()->setFocus();
+        QTest::keyClicks(list(), "FRAME 1");
+        QCOMPARE(list()->currentIndex().row(), 1);
+        QTest::keyClicks(list(), "1");
+        QCOMPARE(list()->currentIndex().row(), 11);
+        QTest::keyClick(list(), Qt::Key_Backspace);
+        QCOMPARE(list()->currentIndex().row(), 1);
+        // A pause starts the typing afresh.
+        QTest::qWait(600);
+        QTest::keyClicks(list(), "frame 5");
+        QCOMPARE(list()->currentIndex().row(), 5);
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->currentIndex().row(), 6);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessivar"));
+    registerWindowFonts();
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

@@ -1,0 +1,114 @@
+#include "frame_list.h"
+
+#include "video/frame_scan.h"
+#include "video/loaded_file.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int ItemHeight = 16;
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
+    }
+};
+
+} // namespace
+
+FrameListModel::FrameListModel(const LoadedFile &state, QObject *parent)
+    : QAbstractListModel(parent), state_(state)
+{
+}
+
+void FrameListModel::showFrames(std::size_t count)
+{
+    beginResetModel();
+    count_ = static_cast<int>(count);
+    endResetModel();
+}
+
+std::string FrameListModel::entryText(int row) const
+{
+    return frameEntryText(static_cast<std::size_t>(row), state_.frameOffsets[static_cast<std::size_t>(row)]);
+}
+
+int FrameListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count_;
+}
+
+QVariant FrameListModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_)
+        return {};
+    return QString::fromStdString(entryText(index.row()));
+}
+
+FrameList::FrameList(FrameListModel *model, QWidget *parent)
+    : QListView(parent), model_(model)
+{
+    setModel(model);
+    setItemDelegate(new FixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    clock_.start();
+}
+
+int FrameList::selectedIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FrameList::keyboardSearch(const QString &search)
+{
+    selectFirstStartingWith(typeAhead_.type(search.toStdString(), clock_.elapsed()));
+}
+
+void FrameList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace) {
+        selectFirstStartingWith(typeAhead_.backspace(clock_.elapsed()));
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void FrameList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    if (current.isValid())
+        emit selected();
+}
+
+void FrameList::selectFirstStartingWith(const std::string &prefix)
+{
+    // Nothing typed (a Backspace took back the last character) means the
+    // first entry. With no entry at all, the selection is announced anyway
+    // and reads as index -1.
+    int row = -1;
+    for (int k = 0, count = model_->rowCount(); k < count; ++k) {
+        if (startsWithIgnoringCase(model_->entryText(k), prefix)) {
+            row = k;
+            break;
+        }
+    }
+    if (row < 0) {
+        if (!prefix.empty())
+            return; // no entry begins with it: the selection stays
+        emit selected();
+        return;
+    }
+    const QModelIndex index = model_->index(row);
+    if (index == currentIndex())
+        emit selected();
+    else
+        setCurrentIndex(index);
+}

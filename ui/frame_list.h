@@ -1,0 +1,54 @@
+#pragma once
+
+#include "type_ahead.h"
+
+#include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QListView>
+
+struct LoadedFile;
+
+// The entries "frame k @ o" of the frames found, made when they are shown
+// from the frame table itself: a million frames cost no item objects.
+class FrameListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit FrameListModel(const LoadedFile &state, QObject *parent = nullptr);
+
+    // Shows the first count frames of the table; 0 empties the list.
+    void showFrames(std::size_t count);
+    std::string entryText(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    const LoadedFile &state_;
+    int count_ = 0;
+};
+
+// A single-selection list whose type-ahead selects the first entry that
+// begins with what was typed. Every selection, by mouse, arrow keys or
+// typing, is announced by selected().
+class FrameList : public QListView {
+    Q_OBJECT
+public:
+    explicit FrameList(FrameListModel *model, QWidget *parent = nullptr);
+
+    int selectedIndex() const;
+    void keyboardSearch(const QString &search) override;
+
+signals:
+    void selected();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void selectFirstStartingWith(const std::string &prefix);
+
+    FrameListModel *model_;
+    TypeAhead typeAhead_;
+    QElapsedTimer clock_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The text typed into a list to jump to an entry. Characters typed less than
+// half a second apart add up; after a longer pause typing starts afresh.
+class TypeAhead {
+public:
+    static constexpr std::int64_t PauseMs = 500;
+
+    // Adds typed characters at time nowMs and returns the text to look for.
+    const std::string &type(const std::string &characters, std::int64_t nowMs);
+    // Takes back the last character and returns what is left.
+    const std::string &backspace(std::int64_t nowMs);
+
+private:
+    void forgetAfterPause(std::int64_t nowMs);
+
+    std::string typed_;
+    std::int64_t lastMs_ = 0;
+};
+
+// Whether text begins with prefix, upper and lower case alike.
+bool startsWithIgnoringCase(const std::string &text, const std::string &prefix);

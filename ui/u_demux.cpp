@@ -1,0 +1,185 @@
+#include "u_demux.h"
+
+#include "fonts.h"
+#include "frame_list.h"
+#include "platform/canvas.h"
+#include "platform/error_box.h"
+#include "video/frame_scan.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int ClientSize = 601;
+constexpr int BorderWidth = 5;
+
+// The first local file a drag carries, as the bytes of its path; empty when
+// it carries none.
+std::string firstLocalFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl &url : mime->urls())
+        if (url.isLocalFile())
+            return QFile::encodeName(url.toLocalFile()).toStdString();
+    return {};
+}
+
+// Loading a large file keeps the window from answering; the cursor says why.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+Tdpl::Tdpl(LoadedFile &state, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      state_(state)
+{
+    setWindowTitle(QStringLiteral("Tessivar"));
+    setFont(windowFont());
+    setFixedSize(ClientSize + 2 * BorderWidth, ClientSize + 2 * BorderWidth);
+
+    client_ = new Canvas(QSize(ClientSize, ClientSize), this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->move(BorderWidth, BorderWidth);
+
+    _info = new QPlainTextEdit(client_);
+    _info->setObjectName(QStringLiteral("_info"));
+    _info->setGeometry(0, 0, 181, 151);
+    _info->setReadOnly(true);
+    _info->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _info->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    _info->setTabChangesFocus(true);
+
+    frames_ = new FrameListModel(state_, this);
+    _list = new FrameList(frames_, client_);
+    _list->setObjectName(QStringLiteral("_list"));
+    _list->setGeometry(390, 0, 211, 601);
+
+    _extract = new QPushButton(QStringLiteral("Extract Audio"), client_);
+    _extract->setObjectName(QStringLiteral("_extract"));
+    _extract->setGeometry(0, 160, 91, 31);
+    _extract->setFocusPolicy(Qt::NoFocus);
+    _extract->setAutoDefault(false);
+    _extract->setFlat(false);
+    _extract->setEnabled(false);
+
+    setTabOrder(_info, _list);
+    _info->installEventFilter(this);
+    _list->installEventFilter(this);
+
+    connect(_extract, &QPushButton::clicked, this, [this] { runHandler(this, [this] { _extractClick(); }); });
+    connect(_list, &FrameList::selected, this, [this] { runHandler(this, [this] { _listClick(); }); });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+void Tdpl::FormCreate()
+{
+    setAcceptDrops(true);
+}
+
+void Tdpl::DropFile(const std::string &path)
+{
+    _info->clear();
+    frames_->showFrames(0);
+    _extract->setEnabled(false);
+
+    LoadOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = loadFile(state_, path);
+    }
+    if (outcome == LoadOutcome::Rejected) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("invalid file!"),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    for (const std::string &line : headerLines(state_.header))
+        _info->appendPlainText(QString::fromStdString(line));
+    findFrames();
+    _extract->setEnabled(true);
+}
+
+void Tdpl::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        close();
+}
+
+void Tdpl::_extractClick()
+{
+}
+
+void Tdpl::findFrames()
+{
+    BusyCursor busy;
+    scanLoadedFile(state_);
+    frames_->showFrames(state_.framesFound);
+}
+
+void Tdpl::_listClick()
+{
+}
+
+void Tdpl::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!firstLocalFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void Tdpl::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!firstLocalFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void Tdpl::dropEvent(QDropEvent *event)
+{
+    const std::string path = firstLocalFile(event->mimeData());
+    if (path.empty())
+        return;
+    event->acceptProposedAction();
+    // The drop completes first, so the file manager is never held by a box
+    // the load may show; the file is loaded from the event loop.
+    QMetaObject::invokeMethod(
+        this, [this, path] { runHandler(this, [this, &path] { DropFile(path); }); },
+        Qt::QueuedConnection);
+}
+
+void Tdpl::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event->key());
+    QWidget::keyPressEvent(event);
+}
+
+bool Tdpl::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys reach the window before the focused control; the control still
+    // gets them afterwards.
+    if (event->type() == QEvent::KeyPress)
+        FormKeyDown(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}

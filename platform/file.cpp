@@ -102,3 +102,11 @@ void File::close()
     if (::close(fd) != 0 && errno != EINTR)
         fail(errno);
 }
+
+bool sameFile(const char *a, const char *b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}

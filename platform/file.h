@@ -32,3 +32,7 @@ private:
     explicit File(int fd) : fd_(fd) {}
     int fd_;
 };
+
+// Whether the two paths name one file on disk (the same device and inode):
+// also true through links, and for two spellings on a case-blind file system.
+bool sameFile(const char *a, const char *b);

@@ -210,6 +210,32 @@ private slots:
         QVERIFY(!window_->isVisible());
     }
 
+    void extractWritesTheSoundBesideTheFile()
+    {
+        BoxReader boxes;
+        const QString video = goodFile("clip.avf", 2);
+        drop({video});
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
+        QVERIFY(extract()->isEnabled());
+        QVERIFY(boxes.boxes().isEmpty());
+    }
+
+    void extractRefusalIsShownAndTheButtonStays()
+    {
+        BoxReader boxes;
+        drop({goodFile("song.wav", 2)});
+        const auto before = readBytes(dir_->file("song.wav"));
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().first().caption, QString("Tessivar"));
+        QCOMPARE(boxes.boxes().first().text,
+                 QString("Not written: the sound file would replace the video file itself."));
+        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+        QCOMPARE(readBytes(dir_->file("song.wav")), before);
+        QVERIFY(extract()->isEnabled());
+    }
+
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()
     {
         drop({goodFile("clip.avf", 12)});

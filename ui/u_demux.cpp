@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "frame_list.h"
 #include "platform/canvas.h"
+#include "output/wav_file.h"
 #include "platform/error_box.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
@@ -131,6 +132,8 @@ void Tdpl::FormKeyDown(int key)
 
 void Tdpl::_extractClick()
 {
+    BusyCursor busy;
+    extractAudio(state_);
 }
 
 void Tdpl::findFrames()

@@ -1,0 +1,246 @@
+#include "avf_bytes.h"
+#include "avf_synth.h"
+#include "output/wav_file.h"
+#include "platform/app_error.h"
+#include "temp_dir.h"
+#include "video/frame_scan.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes slice(const Bytes &bytes, std::size_t from, std::size_t count)
+{
+    return {bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(from + count)};
+}
+
+// Loads and scans path as a drop does.
+void loadAndScan(LoadedFile &state, const std::string &path)
+{
+    ASSERT_EQ(loadFile(state, path), LoadOutcome::Accepted);
+    scanLoadedFile(state);
+}
+
+std::string extractError(const LoadedFile &state)
+{
+    try {
+        extractAudio(state);
+    } catch (const AppError &e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+std::vector<std::string> filesIn(const TempDir &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+Bytes synthFile(std::uint32_t announced, std::uint32_t written)
+{
+    AvfSpec spec;
+    spec.width = 40;
+    spec.height = 30;
+    spec.announcedFrames = announced;
+    spec.writtenFrames = written;
+    return makeAvf(spec);
+}
+
+} // namespace
+
+TEST(WavPath, ReplacesOnlyTheNamesLastExtension)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/ann/intro.avf", "/home/ann/intro.wav"},
+        {"/home/ann/v1.2/intro", "/home/ann/v1.2/intro.wav"},
+        {"/clips/clip.tar.avf", "/clips/clip.tar.wav"},
+        {"/clips/clip.", "/clips/clip.wav"},
+        {"/clips/.clip", "/clips/.clip.wav"},
+        {".clip", ".clip.wav"},
+        {"/clips/.clip.avf", "/clips/.clip.wav"},
+        {"C:\\clips\\intro", "C:\\clips\\intro.wav"},
+        {"/clips/song.wav", "/clips/song.wav"},
+        {"/clips/song.WAV", "/clips/song.wav"},
+        {"/clips/caf\xC3\xA9.avf", "/clips/caf\xC3\xA9.wav"},
+    };
+    for (const auto &[input, output] : cases)
+        EXPECT_EQ(wavPathFor(input), output) << input;
+}
+
+TEST(WavHeader, LiteralBytesForOneAndTwoFrames)
+{
+    const Bytes oneFrame = {
+        'R', 'I', 'F', 'F', 0xAE, 0x0A, 0x02, 0x00, 'W', 'A', 'V', 'E',
+        'f', 'm', 't', ' ', 0x10, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
+        0x22, 0x56, 0x00, 0x00, 0x22, 0x56, 0x00, 0x00, 0x01, 0x00, 0x08, 0x00,
+        'd', 'a', 't', 'a', 0x8A, 0x0A, 0x02, 0x00};
+    const auto one = wavHeader(133770);
+    EXPECT_EQ(Bytes(one.begin(), one.end()), oneFrame);
+
+    const auto two = wavHeader(135240);
+    EXPECT_EQ(Bytes(two.begin() + 4, two.begin() + 8), (Bytes{0x6C, 0x10, 0x02, 0x00}));
+    EXPECT_EQ(Bytes(two.begin() + 40, two.end()), (Bytes{0x48, 0x10, 0x02, 0x00}));
+}
+
+TEST(ExtractAudio, TwoFramesGiveLeadInAndBothFramesSound)
+{
+    TempDir dir;
+    const Bytes video = synthFile(2, 2);
+    LoadedFile state;
+    loadAndScan(state, dir.write("intro.avf", video));
+    ASSERT_EQ(state.framesFound, 2u);
+    // Entry 0 is never read: spoil it to show it.
+    state.frameOffsets[0] = 7;
+
+    extractAudio(state);
+    const Bytes wav = readBytes(dir.file("intro.wav"));
+    ASSERT_EQ(wav.size(), 44u + 132300 + 2 * 1470);
+    const auto header = wavHeader(135240);
+    EXPECT_EQ(slice(wav, 0, 44), Bytes(header.begin(), header.end()));
+    EXPECT_EQ(slice(wav, 44, 132300), slice(video, 281, 132300));
+    const std::size_t frame1 = state.frameOffsets[1];
+    EXPECT_EQ(slice(wav, 44 + 132300, 1470), slice(video, frame1 - 1470, 1470));
+    EXPECT_EQ(slice(wav, 44 + 132300 + 1470, 1470), slice(video, video.size() - 1470, 1470));
+
+    // Pressing again gives the same file.
+    extractAudio(state);
+    EXPECT_EQ(readBytes(dir.file("intro.wav")), wav);
+}
+
+TEST(ExtractAudio, SizeFieldsCountTheFramesFound)
+{
+    const struct {
+        const char *what;
+        std::uint32_t announced, written;
+        std::size_t dataBytes;
+    } cases[] = {
+        {"one frame", 1, 1, 132300 + 1470},
+        {"none announced", 0, 2, 132300},
+        {"fewer found than announced", 5, 2, 132300 + 2 * 1470},
+        {"more found than announced", 2, 4, 132300 + 2 * 1470},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        const Bytes video = synthFile(c.announced, c.written);
+        LoadedFile state;
+        loadAndScan(state, dir.write("clip.avf", video));
+        extractAudio(state);
+        const Bytes wav = readBytes(dir.file("clip.wav"));
+        ASSERT_EQ(wav.size(), 44 + c.dataBytes) << c.what;
+        const auto header = wavHeader(static_cast<std::uint32_t>(c.dataBytes));
+        EXPECT_EQ(slice(wav, 0, 44), Bytes(header.begin(), header.end())) << c.what;
+        if (c.dataBytes > 132300) {
+            EXPECT_EQ(slice(wav, wav.size() - 1470, 1470), slice(video, video.size() - 1470, 1470)) << c.what;
+        }
+    }
+}
+
+TEST(ExtractAudio, FramesLeftFromAnEarlierFileAreNeverRead)
+{
+    TempDir dir;
+    LoadedFile state;
+    loadAndScan(state, dir.write("long.avf", synthFile(4, 4)));
+    loadAndScan(state, dir.write("short.avf", synthFile(4, 1)));
+    ASSERT_EQ(state.framesFound, 1u);
+    extractAudio(state);
+    EXPECT_EQ(readBytes(dir.file("short.wav")).size(), 44u + 132300 + 1470);
+}
+
+TEST(ExtractAudio, RefusalsWriteNothing)
+{
+    TempDir dir;
+    // A marker so early that frame 0's sound would start before the file.
+    Bytes early = avfBytes(1, 1, 2, 140000);
+    putMarker(early, 600);
+    putMarker(early, 1000);
+    const Bytes video = synthFile(1, 1);
+
+    const struct {
+        const char *what;
+        std::string name;
+        Bytes bytes;
+        const char *message;
+    } cases[] = {
+        {"shorter than the lead-in", "short.avf", avfBytes(1, 1, 1, 132580),
+         "Not written: the file is too short to hold its lead-in sound"},
+        {"sound before byte 0", "early.avf", early,
+         "Not written: frame 0's sound would start before the beginning of the file"},
+        {"name ending in .wav", "song.wav", video,
+         "Not written: the sound file would replace the video file itself"},
+        {"name ending in .WAV", "song.WAV", video,
+         "Not written: the sound file would replace the video file itself"},
+    };
+    for (const auto &c : cases) {
+        LoadedFile state;
+        const std::string path = dir.write(c.name, c.bytes);
+        loadAndScan(state, path);
+        EXPECT_EQ(extractError(state), c.message) << c.what;
+        EXPECT_EQ(readBytes(path), c.bytes) << c.what;
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{c.name}) << c.what;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(ExtractAudio, NeverWritesOverTheInputThroughALink)
+{
+    TempDir dir;
+    const Bytes video = synthFile(1, 1);
+    const std::string input = dir.write("clip.avf", video);
+    // clip.wav is the video itself under another name.
+    ASSERT_EQ(::link(input.c_str(), dir.file("clip.wav").c_str()), 0);
+    LoadedFile state;
+    loadAndScan(state, input);
+    EXPECT_EQ(extractError(state), "Not written: the sound file would replace the video file itself");
+    EXPECT_EQ(readBytes(input), video);
+}
+
+TEST(ExtractAudio, WriteFailuresShowTheFileError)
+{
+    TempDir dir;
+    const std::string input = dir.write("clip.avf", synthFile(1, 1));
+    LoadedFile state;
+    loadAndScan(state, input);
+
+    // The sound file's name leads to a device that is always full.
+    ASSERT_EQ(::symlink("/dev/full", dir.file("clip.wav").c_str()), 0);
+    EXPECT_EQ(extractError(state), "I/O error 28");
+    std::filesystem::remove(dir.file("clip.wav"));
+
+    // The folder is gone by the time the button is pressed.
+    std::filesystem::rename(dir.path(), dir.path() + "-moved");
+    EXPECT_EQ(extractError(state), "Invalid filename");
+    std::filesystem::rename(dir.path() + "-moved", dir.path());
+}
+
+TEST(ExtractAudio, ARealWavReaderAcceptsTheFile)
+{
+    if (std::system("command -v soxi >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soxi (from sox) is not installed";
+    TempDir dir;
+    LoadedFile state;
+    loadAndScan(state, dir.write("tone.avf", synthFile(3, 3)));
+    extractAudio(state);
+    const std::string report = dir.file("soxi.txt");
+    const std::string command = "soxi " + dir.file("tone.wav") + " > " + report + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Bytes out = readBytes(report);
+    const std::string text(out.begin(), out.end());
+    EXPECT_NE(text.find("Channels       : 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sample Rate    : 22050"), std::string::npos) << text;
+    EXPECT_NE(text.find("Precision      : 8-bit"), std::string::npos) << text;
+    EXPECT_NE(text.find("136710 samples"), std::string::npos) << text;
+    EXPECT_NE(text.find("8-bit Unsigned Integer PCM"), std::string::npos) << text;
+    EXPECT_EQ(text.find("WARN"), std::string::npos) << text;
+}

@@ -3,6 +3,7 @@
 #include "temp_dir.h"
 #include "window_driver.h"
 
+#include "platform/canvas.h"
 #include "ui/fonts.h"
 #include "ui/u_demux.h"
 #include "video/loaded_file.h"
@@ -53,6 +54,26 @@ private:
         QVERIFY(dropFiles(window_.get(), paths));
         QApplication::processEvents();
         QApplication::processEvents();
+    }
+
+    const QImage &surface() const { return window_->findChild<Canvas *>("client")->image(); }
+
+    // The colours of dump cell i: its two characters in the dump font.
+    static QSet<QRgb> coloursOfCell(const QImage &image, int i)
+    {
+        const QRect cell(i % 16 * 22, 200 + i / 16 * 16, 16, 15);
+        QSet<QRgb> colours;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                colours.insert(image.pixel(x, y));
+        return colours;
+    }
+
+    QRgb colour(QPalette::ColorRole role) const { return window_->palette().color(role).rgb(); }
+
+    void select(int row)
+    {
+        list()->setCurrentIndex(list()->model()->index(row, 0));
     }
 
     void expectEmptyWindow()
@@ -234,6 +255,67 @@ private slots:
         QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
         QCOMPARE(readBytes(dir_->file("song.wav")), before);
         QVERIFY(extract()->isEnabled());
+    }
+
+    void selectingAFrameDrawsItsDump()
+    {
+        drop({goodFile("clip.avf", 3)});
+        select(1);
+        const QImage dump = surface();
+        QVERIFY(coloursOfCell(dump, 5).contains(colour(QPalette::Highlight)));
+        QVERIFY(coloursOfCell(dump, 28).contains(colour(QPalette::Highlight)));
+        QVERIFY(!coloursOfCell(dump, 4).contains(colour(QPalette::Highlight)));
+        QVERIFY(!coloursOfCell(dump, 29).contains(colour(QPalette::Highlight)));
+        QVERIFY(coloursOfCell(dump, 4).contains(colour(QPalette::WindowText)));
+        QVERIFY(coloursOfCell(dump, 383).contains(colour(QPalette::WindowText)));
+
+        // Painting shows what was drawn, and a new drop leaves it in place.
+        QCOMPARE(window_->findChild<Canvas *>("client")->grab().toImage().copy(0, 200, 352, 384)
+                     .convertToFormat(dump.format()),
+                 dump.copy(0, 200, 352, 384));
+        drop({goodFile("other.avf", 2)});
+        QCOMPARE(surface(), dump);
+    }
+
+    void arrowKeysRedrawForEachFrame()
+    {
+        drop({goodFile("clip.avf", 3)});
+        select(0);
+        list()->setFocus();
+        // Byte 0 of each generated frame is its number.
+        QVector<QImage> firstCells{surface().copy(0, 200, 16, 15)};
+        for (int step = 0; step < 2; ++step) {
+            QTest::keyClick(list(), Qt::Key_Down);
+            firstCells.append(surface().copy(0, 200, 16, 15));
+        }
+        QVERIFY(firstCells[0] != firstCells[1]);
+        QVERIFY(firstCells[1] != firstCells[2]);
+        QTest::keyClick(list(), Qt::Key_Up);
+        QCOMPARE(surface().copy(0, 200, 16, 15), firstCells[1]);
+    }
+
+    void aShortFrameLeavesNoOldBytesBehind()
+    {
+        drop({goodFile("clip.avf", 1)});
+        select(0);
+        QVERIFY(coloursOfCell(surface(), 100).contains(colour(QPalette::WindowText)));
+
+        // Frame 0 of this file starts 69 bytes before its end.
+        auto bytes = avfBytes(1, 1, 1, 300);
+        putMarker(bytes, 300 - 64);
+        drop({QString::fromStdString(dir_->write("short.avf", bytes))});
+        select(0);
+        QVERIFY(coloursOfCell(surface(), 68).contains(colour(QPalette::WindowText)));
+        QCOMPARE(coloursOfCell(surface(), 69), QSet<QRgb>{colour(QPalette::Window)});
+        QCOMPARE(coloursOfCell(surface(), 383), QSet<QRgb>{colour(QPalette::Window)});
+    }
+
+    void backspaceInAnEmptyListDrawsNothing()
+    {
+        const QImage before = surface();
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Backspace);
+        QCOMPARE(surface(), before);
     }
 
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "frame_list.h"
 #include "platform/canvas.h"
+#include "output/frame_dump.h"
 #include "output/wav_file.h"
 #include "platform/error_box.h"
 #include "video/frame_scan.h"
@@ -145,6 +146,20 @@ void Tdpl::findFrames()
 
 void Tdpl::_listClick()
 {
+    const int k = _list->selectedIndex();
+    if (k < 0 || static_cast<std::uint32_t>(k) >= state_.framesFound)
+        return; // nothing selected: nothing to read or draw
+    const auto cells = frameDump(state_.fileData.data(), state_.fileData.size(),
+                                 state_.frameOffsets[static_cast<std::size_t>(k)]);
+
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    client_->setBrushColor(palette().color(QPalette::Window));
+    client_->setTextFont(dumpFont());
+    for (const DumpCell &cell : cells) {
+        client_->setTextColor(cell.role == DumpCell::Role::Highlight ? highlight : text);
+        client_->textOut(cell.x, cell.y, QString::fromLatin1(cell.text.data()));
+    }
 }
 
 void Tdpl::dragEnterEvent(QDragEnterEvent *event)

@@ -1,0 +1,72 @@
+#include "output/frame_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string textOf(const DumpCell &cell)
+{
+    return cell.text.data();
+}
+
+} // namespace
+
+TEST(FrameDump, CellsStandInAGridBelowTheButton)
+{
+    std::vector<std::uint8_t> data(1000, 0);
+    const auto cells = frameDump(data.data(), data.size(), 100);
+    const struct {
+        std::size_t i;
+        int x, y;
+    } cases[] = {{0, 0, 200}, {15, 330, 200}, {16, 0, 216}, {17, 22, 216}, {383, 330, 568}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(cells[c.i].x, c.x) << c.i;
+        EXPECT_EQ(cells[c.i].y, c.y) << c.i;
+    }
+}
+
+TEST(FrameDump, MarkerBytesAreHighlighted)
+{
+    std::vector<std::uint8_t> data(1000, 0);
+    const auto cells = frameDump(data.data(), data.size(), 0);
+    const std::pair<std::size_t, DumpCell::Role> cases[] = {
+        {0, DumpCell::Role::Text},       {4, DumpCell::Role::Text},
+        {5, DumpCell::Role::Highlight},  {28, DumpCell::Role::Highlight},
+        {29, DumpCell::Role::Text},      {383, DumpCell::Role::Text},
+    };
+    for (const auto &[i, role] : cases)
+        EXPECT_EQ(cells[i].role, role) << i;
+}
+
+TEST(FrameDump, BytesAreTwoUpperCaseHexDigits)
+{
+    std::vector<std::uint8_t> data(500);
+    std::iota(data.begin(), data.end(), 0); // byte i holds i mod 256
+    const auto cells = frameDump(data.data(), data.size(), 10);
+    EXPECT_EQ(textOf(cells[0]), "0A");
+    EXPECT_EQ(textOf(cells[5]), "0F");
+    EXPECT_EQ(textOf(cells[245]), "FF");
+    EXPECT_EQ(textOf(cells[246]), "00");
+    EXPECT_EQ(textOf(cells[161]), "AB");
+}
+
+TEST(FrameDump, CellsPastTheEndOfTheFileAreBlank)
+{
+    std::vector<std::uint8_t> data(110, 0xEE);
+    const auto cells = frameDump(data.data(), data.size(), 100);
+    EXPECT_EQ(textOf(cells[9]), "EE");
+    EXPECT_EQ(cells[9].role, DumpCell::Role::Highlight);
+    for (std::size_t i : {10, 28, 29, 383}) {
+        EXPECT_EQ(textOf(cells[i]), "  ") << i;
+        EXPECT_EQ(cells[i].role, DumpCell::Role::Blank) << i;
+    }
+    // A frame starting at or past the end reads nothing at all.
+    for (std::size_t offset : {110, 5000}) {
+        const auto none = frameDump(data.data(), data.size(), offset);
+        EXPECT_EQ(none[0].role, DumpCell::Role::Blank) << offset;
+    }
+}

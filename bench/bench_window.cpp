@@ -1,0 +1,109 @@
+// The window with many frames, on Qt's offscreen platform: how long a drop
+// takes to fill the list and what the list costs, and how long one arrow key
+// takes to select the next frame and redraw its dump.
+//   bench_window [FRAMES] [FOLDER]   (default 1000000 frames, /tmp)
+#include "avf_synth.h"
+#include "ui/fonts.h"
+#include "ui/u_demux.h"
+#include "video/frame_scan.h"
+#include "video/loaded_file.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTest>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// Resident memory now, from /proc.
+double residentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessivar"));
+    registerWindowFonts();
+
+    AvfSpec spec;
+    spec.width = 1;
+    spec.height = 1;
+    spec.announcedFrames = spec.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 1000000;
+    const std::string folder = argc > 2 ? argv[2] : "/tmp";
+    const std::string path = folder + "/tessivar-bench-" + std::to_string(::getpid()) + ".avf";
+    if (!writeAvf(spec, path))
+        return 1;
+    ::sync(); // a file the user drops has long been written
+
+    LoadedFile state;
+    Tdpl window(state);
+    window.show();
+    auto *list = window.findChild<QListView *>("_list");
+    QApplication::processEvents();
+    const double beforeDrop = residentMiB();
+
+    // The file's bytes and the frame table are counted apart from the list.
+    QElapsedTimer timer;
+    timer.start();
+    window.DropFile(path);
+    QApplication::processEvents();
+    const double dropSeconds = timer.nsecsElapsed() / 1e9;
+    const double afterDrop = residentMiB();
+    const double fileMiB = double(state.fileData.size()) / 1048576;
+    const double tableMiB = double(state.frameOffsets.size()) * 4 / 1048576;
+
+    timer.restart();
+    window.DropFile(path);
+    QApplication::processEvents();
+    const double secondDropSeconds = timer.nsecsElapsed() / 1e9;
+
+    timer.restart();
+    window.findFrames();
+    QApplication::processEvents();
+    const double findSeconds = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    scanLoadedFile(state);
+    const double scanSeconds = timer.nsecsElapsed() / 1e9;
+
+    std::printf("%u frames, file %.1f MiB, table %.1f MiB\n", state.framesFound, fileMiB, tableMiB);
+    std::printf("drop (load, scan, list):   %.3f s\n", dropSeconds);
+    std::printf("second drop, same file:    %.3f s\n", secondDropSeconds);
+    std::printf("scan and list again:       %.3f s, of which the scan %.3f s and the list %.3f s\n",
+                findSeconds, scanSeconds, findSeconds - scanSeconds);
+    std::printf("resident: %.1f MiB before the drop, %.1f MiB after; file and table %.1f MiB;\n"
+                "          the rest, list included: %.1f MiB\n",
+                beforeDrop, afterDrop, fileMiB + tableMiB, afterDrop - beforeDrop - fileMiB - tableMiB);
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    const int steps = 1000;
+    timer.restart();
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QApplication::processEvents();
+    std::printf("arrow key, select and redraw: %.3f ms each (%d steps, now at frame %d)\n",
+                timer.nsecsElapsed() / 1e6 / steps, steps, list->currentIndex().row());
+    ::unlink(path.c_str());
+    return 0;
+}

@@ -17,12 +17,18 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# Configures and builds into build/ (or the folder given), with extra CMake options.
+# Configures and builds into the folder given, with extra CMake options. The
+# build's output is shown only when it fails.
 build_tree() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    mkdir -p "$dir"
+    if ! { cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
+           && cmake --build "$dir" -j "$(nproc)"; } > "$dir/build.log" 2>&1; then
+        cat "$dir/build.log"
+        echo "build failed in $dir" >&2
+        return 1
+    fi
 }
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -118,6 +118,10 @@ TEST(FileErrors, TooManyOpenFiles)
     TempDir dir;
     const std::string plain = dir.write("plain.avf", "12345");
     const Caught caught = failureInChild([&] {
+        // The undefined-behaviour sanitizer checks an object's type with the
+        // help of a pipe the first time it meets that type: meet it now,
+        // while descriptors are left.
+        failureOf([] { throw FileError(FileError::TooManyOpenFiles); });
         // Use up every descriptor the lowered limit allows.
         const rlimit limit{16, 16};
         ::setrlimit(RLIMIT_NOFILE, &limit);

@@ -25,3 +25,9 @@ inline void putMarker(std::vector<std::uint8_t> &bytes, std::size_t at)
 {
     std::copy(FrameMarker.begin(), FrameMarker.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
+
+inline std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t n)
+{
+    bytes.resize(n);
+    return bytes;
+}

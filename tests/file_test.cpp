@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,32 +31,17 @@ Caught failureOf(const std::function<void()> &operation)
     return {0, "no error"};
 }
 
-// Runs operation in a child process, for limits that must not touch the test
-// runner itself; returns what the child caught.
+// Runs operation in a child process of its own; see runInChild.
 Caught failureInChild(const std::function<void()> &operation)
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {-1, "pipe failed"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    const std::string said = runInChild([&] {
         const Caught caught = failureOf(operation);
-        const std::string message = std::to_string(caught.number) + "|" + caught.text;
-        [[maybe_unused]] auto ignored = ::write(pipeFds[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    ::waitpid(child, nullptr, 0);
-    const auto bar = message.find('|');
+        return std::to_string(caught.number) + "|" + caught.text;
+    });
+    const auto bar = said.find('|');
     if (bar == std::string::npos)
-        return {-1, "child said nothing"};
-    return {std::stoi(message.substr(0, bar)), message.substr(bar + 1)};
+        return {-1, said};
+    return {std::stoi(said.substr(0, bar)), said.substr(bar + 1)};
 }
 
 } // namespace

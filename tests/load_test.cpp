@@ -19,12 +19,6 @@ std::vector<std::uint8_t> bytesOf(const std::string &text)
     return {text.begin(), text.end()};
 }
 
-std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t n)
-{
-    bytes.resize(n);
-    return bytes;
-}
-
 // A whole header whose first eight bytes are replaced by signature.
 std::vector<std::uint8_t> headerSignedWith(const std::string &signature)
 {

@@ -25,3 +25,9 @@ private:
 std::vector<std::uint8_t> readBytes(const std::string &path);
 bool fileExists(const std::string &path);
 bool runningAsRoot();
+
+#include <functional>
+
+// Runs work in a child process and returns the text it produced, for limits
+// (open files, file size) that must not touch the test runner itself.
+std::string runInChild(const std::function<std::string()> &work);

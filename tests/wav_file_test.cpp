@@ -213,9 +213,16 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
     LoadedFile state;
     loadAndScan(state, input);
 
-    // The sound file's name leads to a device that is always full.
+    // The sound file's name leads to a device that is always full. The file
+    // is closed all the same.
     ASSERT_EQ(::symlink("/dev/full", dir.file("clip.wav").c_str()), 0);
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto openBefore = openFiles();
     EXPECT_EQ(extractError(state), "I/O error 28");
+    EXPECT_EQ(openFiles(), openBefore);
     std::filesystem::remove(dir.file("clip.wav"));
 
     // The folder is gone by the time the button is pressed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avf_synth.h"
 #include "video/avf_layout.h"
 
 #include <algorithm>
@@ -30,4 +31,16 @@ inline std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std
 {
     bytes.resize(n);
     return bytes;
+}
+
+// A generated video of small noise pictures: announced frames in its header,
+// written frames in the file.
+inline std::vector<std::uint8_t> synthVideo(std::uint32_t announced, std::uint32_t written)
+{
+    AvfSpec spec;
+    spec.width = 10;
+    spec.height = 10;
+    spec.announcedFrames = announced;
+    spec.writtenFrames = written;
+    return makeAvf(spec);
 }

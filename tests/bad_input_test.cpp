@@ -74,16 +74,6 @@ Seen dropAndExtract(const std::string &path)
     return seen;
 }
 
-Bytes synthFile(std::uint32_t announced, std::uint32_t written)
-{
-    AvfSpec spec;
-    spec.width = 10;
-    spec.height = 10;
-    spec.announcedFrames = announced;
-    spec.writtenFrames = written;
-    return makeAvf(spec);
-}
-
 Bytes bytesOf(const std::string &text)
 {
     return {text.begin(), text.end()};
@@ -115,7 +105,7 @@ TEST(BadInput, EveryCaseGetsAClearAnswerAndLosesNothing)
         const std::string prefix = dir.path() + "/";
         return std::string(255 - prefix.size() - 4, 'n') + ".avf";
     }();
-    Bytes cutMarker = synthFile(3, 1);
+    Bytes cutMarker = synthVideo(3, 1);
     cutMarker = withTail(cutMarker, Bytes(63, 0x11));
     putMarker(cutMarker, cutMarker.size() - 63);
 
@@ -132,21 +122,21 @@ TEST(BadInput, EveryCaseGetsAClearAnswerAndLosesNothing)
         {"signature alone", "sig.avf", bytesOf("[AVF-95]"), {"invalid file!", 0, ButtonDisabled, NoFile}},
         {"15 bytes", "fifteen.avf", firstBytes(avfBytes(1, 1, 1, 16), 15),
          {"invalid file!", 0, ButtonDisabled, NoFile}},
-        {"0 announced, 2 held", "zero.avf", synthFile(0, 2), {"", 0, "", Lead}},
-        {"1 announced, 3 held", "one.avf", synthFile(1, 3), {"", 1, "", Lead + 1470}},
-        {"3 announced, 1 held", "three.avf", synthFile(3, 1), {"", 1, "", Lead + 1470}},
-        {"4294967295 announced", "max.avf", synthFile(4294967295u, 1),
+        {"0 announced, 2 held", "zero.avf", synthVideo(0, 2), {"", 0, "", Lead}},
+        {"1 announced, 3 held", "one.avf", synthVideo(1, 3), {"", 1, "", Lead + 1470}},
+        {"3 announced, 1 held", "three.avf", synthVideo(3, 1), {"", 1, "", Lead + 1470}},
+        {"4294967295 announced", "max.avf", synthVideo(4294967295u, 1),
          {"Range check error.", 0, ButtonDisabled, NoFile}},
         {"shorter than the lead-in", "short.avf", withMarkerAt(avfBytes(1, 1, 1, 1000), 500),
          {"", 1, TooShort, NoFile}},
         {"sound before byte 0", "early.avf", withMarkerAt(withMarkerAt(avfBytes(1, 1, 2, 140000), 600), 1000),
          {"", 2, "Not written: frame 0's sound would start before the beginning of the file.", NoFile}},
         {"marker in the last 63 bytes", "tail.avf", cutMarker, {"", 1, "", Lead + 1470}},
-        {"path of 255 bytes", longName, synthFile(1, 1), {"", 1, "", Lead + 1470}},
-        {"path of 256 bytes", "n" + longName, synthFile(1, 1),
+        {"path of 255 bytes", longName, synthVideo(1, 1), {"", 1, "", Lead + 1470}},
+        {"path of 256 bytes", "n" + longName, synthVideo(1, 1),
          {"Path too long: at most 255 bytes.", 0, ButtonDisabled, NoFile}},
-        {"name ending in .wav", "song.wav", synthFile(1, 1),
-         {"", 1, Replaces, static_cast<long long>(synthFile(1, 1).size())}},
+        {"name ending in .wav", "song.wav", synthVideo(1, 1),
+         {"", 1, Replaces, static_cast<long long>(synthVideo(1, 1).size())}},
     };
     for (const auto &c : cases) {
         const std::string path = dir.write(c.name, c.bytes);
@@ -159,7 +149,7 @@ TEST(BadInput, FilesThatCannotBeRead)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.file("folder.avf"));
-    const std::string locked = dir.write("locked.avf", synthFile(1, 1));
+    const std::string locked = dir.write("locked.avf", synthVideo(1, 1));
     ::chmod(locked.c_str(), 0);
 
     const struct {
@@ -184,7 +174,7 @@ TEST(BadInput, FilesThatCannotBeRead)
 TEST(BadInput, SoundFileThatCannotBeWritten)
 {
     TempDir dir;
-    const Bytes video = synthFile(2, 2);
+    const Bytes video = synthVideo(2, 2);
 
     // A full disk: the sound file's name leads to a device that is always full.
     const std::string onFullDisk = dir.write("full.avf", video);

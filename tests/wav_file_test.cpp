@@ -48,16 +48,6 @@ std::vector<std::string> filesIn(const TempDir &dir)
     return names;
 }
 
-Bytes synthFile(std::uint32_t announced, std::uint32_t written)
-{
-    AvfSpec spec;
-    spec.width = 40;
-    spec.height = 30;
-    spec.announcedFrames = announced;
-    spec.writtenFrames = written;
-    return makeAvf(spec);
-}
-
 } // namespace
 
 TEST(WavPath, ReplacesOnlyTheNamesLastExtension)
@@ -97,7 +87,7 @@ TEST(WavHeader, LiteralBytesForOneAndTwoFrames)
 TEST(ExtractAudio, TwoFramesGiveLeadInAndBothFramesSound)
 {
     TempDir dir;
-    const Bytes video = synthFile(2, 2);
+    const Bytes video = synthVideo(2, 2);
     LoadedFile state;
     loadAndScan(state, dir.write("intro.avf", video));
     ASSERT_EQ(state.framesFound, 2u);
@@ -133,7 +123,7 @@ TEST(ExtractAudio, SizeFieldsCountTheFramesFound)
     };
     for (const auto &c : cases) {
         TempDir dir;
-        const Bytes video = synthFile(c.announced, c.written);
+        const Bytes video = synthVideo(c.announced, c.written);
         LoadedFile state;
         loadAndScan(state, dir.write("clip.avf", video));
         extractAudio(state);
@@ -151,8 +141,8 @@ TEST(ExtractAudio, FramesLeftFromAnEarlierFileAreNeverRead)
 {
     TempDir dir;
     LoadedFile state;
-    loadAndScan(state, dir.write("long.avf", synthFile(4, 4)));
-    loadAndScan(state, dir.write("short.avf", synthFile(4, 1)));
+    loadAndScan(state, dir.write("long.avf", synthVideo(4, 4)));
+    loadAndScan(state, dir.write("short.avf", synthVideo(4, 1)));
     ASSERT_EQ(state.framesFound, 1u);
     extractAudio(state);
     EXPECT_EQ(readBytes(dir.file("short.wav")).size(), 44u + 132300 + 1470);
@@ -165,7 +155,7 @@ TEST(ExtractAudio, RefusalsWriteNothing)
     Bytes early = avfBytes(1, 1, 2, 140000);
     putMarker(early, 600);
     putMarker(early, 1000);
-    const Bytes video = synthFile(1, 1);
+    const Bytes video = synthVideo(1, 1);
 
     const struct {
         const char *what;
@@ -196,7 +186,7 @@ TEST(ExtractAudio, RefusalsWriteNothing)
 TEST(ExtractAudio, NeverWritesOverTheInputThroughALink)
 {
     TempDir dir;
-    const Bytes video = synthFile(1, 1);
+    const Bytes video = synthVideo(1, 1);
     const std::string input = dir.write("clip.avf", video);
     // clip.wav is the video itself under another name.
     ASSERT_EQ(::link(input.c_str(), dir.file("clip.wav").c_str()), 0);
@@ -209,7 +199,7 @@ TEST(ExtractAudio, NeverWritesOverTheInputThroughALink)
 TEST(ExtractAudio, WriteFailuresShowTheFileError)
 {
     TempDir dir;
-    const std::string input = dir.write("clip.avf", synthFile(1, 1));
+    const std::string input = dir.write("clip.avf", synthVideo(1, 1));
     LoadedFile state;
     loadAndScan(state, input);
 
@@ -237,7 +227,7 @@ TEST(ExtractAudio, ARealWavReaderAcceptsTheFile)
         GTEST_SKIP() << "soxi (from sox) is not installed";
     TempDir dir;
     LoadedFile state;
-    loadAndScan(state, dir.write("tone.avf", synthFile(3, 3)));
+    loadAndScan(state, dir.write("tone.avf", synthVideo(3, 3)));
     extractAudio(state);
     const std::string report = dir.file("soxi.txt");
     const std::string command = "soxi " + dir.file("tone.wav") + " > " + report + " 2>&1";

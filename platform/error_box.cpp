@@ -19,6 +19,14 @@ void showErrorBox(QWidget *owner, const QString &text)
     box.exec();
 }
 
+void showPlainMessage(QWidget *owner, const QString &text)
+{
+    // Qt puts the application's name into a title left empty; a lone space
+    // keeps the title bar blank.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
 void runHandler(QWidget *owner, const std::function<void()> &handler)
 {
     try {

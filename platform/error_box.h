@@ -12,6 +12,9 @@ QString applicationTitle();
 // the title as caption, the stop icon and an OK button; modal until dismissed.
 void showErrorBox(QWidget *owner, const QString &text);
 
+// A modal box with text, an OK button, no icon and a blank caption.
+void showPlainMessage(QWidget *owner, const QString &text);
+
 // Runs one of the window's handlers. An error that ends the handler is shown
 // in the standard error box and goes no further: Qt's event loop is never
 // unwound by an exception, and the program takes the next event.

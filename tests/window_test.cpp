@@ -150,7 +150,7 @@ private slots:
         expectEmptyWindow();
         QCOMPARE(boxes.boxes().size(), 1);
         const SeenBox box = boxes.boxes().first();
-        QCOMPARE(box.caption, QString());
+        QCOMPARE(box.caption.trimmed(), QString());
         QCOMPARE(box.text, QString("invalid file!"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

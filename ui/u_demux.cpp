@@ -13,7 +13,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -114,9 +113,7 @@ void Tdpl::DropFile(const std::string &path)
         outcome = loadFile(state_, path);
     }
     if (outcome == LoadOutcome::Rejected) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("invalid file!"),
-                        QMessageBox::Ok, this);
-        box.exec();
+        showPlainMessage(this, QStringLiteral("invalid file!"));
         return;
     }
     for (const std::string &line : headerLines(state_.header))

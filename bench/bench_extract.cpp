@@ -40,13 +40,13 @@ void plainWrites(const std::string &path, std::size_t totalBytes)
 
 int main(int argc, char **argv)
 {
-    AvfSpec spec;
-    spec.width = 8;
-    spec.height = 8;
-    spec.announcedFrames = spec.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 100000;
+    AvfRecipe recipe;
+    recipe.width = 8;
+    recipe.height = 8;
+    recipe.announcedFrames = recipe.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 100000;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
     const std::string stem = folder + "/tessivar-bench-" + std::to_string(::getpid());
-    if (!writeAvf(spec, stem + ".avf"))
+    if (!writeAvf(recipe, stem + ".avf"))
         return 1;
 
     LoadedFile state;

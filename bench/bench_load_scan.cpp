@@ -87,21 +87,21 @@ void scanBesideMemchr(const std::string &path, double fileMiB)
 
 int main(int argc, char **argv)
 {
-    AvfSpec spec;
-    spec.width = 320;
-    spec.height = 200;
-    spec.announcedFrames = spec.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 16000;
-    spec.picture = AvfSpec::Picture::HalfBlack;
+    AvfRecipe recipe;
+    recipe.width = 320;
+    recipe.height = 200;
+    recipe.announcedFrames = recipe.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 16000;
+    recipe.picture = AvfRecipe::Picture::HalfBlack;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
     const std::string path = folder + "/tessivar-bench-" + std::to_string(::getpid()) + ".avf";
-    if (!writeAvf(spec, path)) {
+    if (!writeAvf(recipe, path)) {
         std::perror(path.c_str());
         return 1;
     }
-    const double fileMiB = static_cast<double>(synthFileSize(spec)) / (1024.0 * 1024.0);
-    std::printf("file: %u frames of %ux%u, %.1f MiB (in the page cache)\n", spec.writtenFrames,
-                spec.width, spec.height, fileMiB);
-    std::printf("budget for peak memory: %.1f MiB\n", fileMiB + spec.writtenFrames * 4.0 / 1048576 + 64);
+    const double fileMiB = static_cast<double>(synthFileSize(recipe)) / (1024.0 * 1024.0);
+    std::printf("file: %u frames of %ux%u, %.1f MiB (in the page cache)\n", recipe.writtenFrames,
+                recipe.width, recipe.height, fileMiB);
+    std::printf("budget for peak memory: %.1f MiB\n", fileMiB + recipe.writtenFrames * 4.0 / 1048576 + 64);
 
     for (int round = 1; round <= 2; ++round) {
         const Measured base = measureInChild([&] { return baselineLoadScan(path); });

@@ -46,13 +46,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tessivar"));
     registerWindowFonts();
 
-    AvfSpec spec;
-    spec.width = 1;
-    spec.height = 1;
-    spec.announcedFrames = spec.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 1000000;
+    AvfRecipe recipe;
+    recipe.width = 1;
+    recipe.height = 1;
+    recipe.announcedFrames = recipe.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 1000000;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
     const std::string path = folder + "/tessivar-bench-" + std::to_string(::getpid()) + ".avf";
-    if (!writeAvf(spec, path))
+    if (!writeAvf(recipe, path))
         return 1;
     ::sync(); // a file the user drops has long been written
 

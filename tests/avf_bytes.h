@@ -37,10 +37,10 @@ inline std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std
 // written frames in the file.
 inline std::vector<std::uint8_t> synthVideo(std::uint32_t announced, std::uint32_t written)
 {
-    AvfSpec spec;
-    spec.width = 10;
-    spec.height = 10;
-    spec.announcedFrames = announced;
-    spec.writtenFrames = written;
-    return makeAvf(spec);
+    AvfRecipe recipe;
+    recipe.width = 10;
+    recipe.height = 10;
+    recipe.announcedFrames = announced;
+    recipe.writtenFrames = written;
+    return makeAvf(recipe);
 }

@@ -66,11 +66,11 @@ TEST(FrameScan, MatchesTheByteByByteDefinition)
 {
     std::vector<std::pair<const char *, std::vector<std::uint8_t>>> inputs;
 
-    AvfSpec noise;
+    AvfRecipe noise;
     noise.writtenFrames = noise.announcedFrames = 20;
     inputs.emplace_back("noise pictures", makeAvf(noise));
-    AvfSpec black = noise;
-    black.picture = AvfSpec::Picture::Black;
+    AvfRecipe black = noise;
+    black.picture = AvfRecipe::Picture::Black;
     inputs.emplace_back("black pictures", makeAvf(black));
 
     // Runs of partial markers: every prefix of the marker, then one whole.
@@ -108,13 +108,13 @@ TEST(FrameScan, MatchesTheByteByByteDefinition)
 
 TEST(FrameScan, FindsEveryGeneratedFrame)
 {
-    AvfSpec spec;
-    spec.announcedFrames = spec.writtenFrames = 3;
-    const auto bytes = makeAvf(spec);
-    EXPECT_EQ(scan(bytes), (std::vector<std::uint32_t>{static_cast<std::uint32_t>(synthFrameOffset(spec, 0)),
-                                                       static_cast<std::uint32_t>(synthFrameOffset(spec, 1)),
-                                                       static_cast<std::uint32_t>(synthFrameOffset(spec, 2))}));
-    EXPECT_EQ(synthFrameOffset(spec, 0), 132581u);
+    AvfRecipe recipe;
+    recipe.announcedFrames = recipe.writtenFrames = 3;
+    const auto bytes = makeAvf(recipe);
+    EXPECT_EQ(scan(bytes), (std::vector<std::uint32_t>{static_cast<std::uint32_t>(synthFrameOffset(recipe, 0)),
+                                                       static_cast<std::uint32_t>(synthFrameOffset(recipe, 1)),
+                                                       static_cast<std::uint32_t>(synthFrameOffset(recipe, 2))}));
+    EXPECT_EQ(synthFrameOffset(recipe, 0), 132581u);
 }
 
 TEST(FrameScan, EntryText)

@@ -41,11 +41,11 @@ private:
 
     QString goodFile(const QString &name, std::uint32_t frames = 3)
     {
-        AvfSpec spec;
-        spec.width = 32;
-        spec.height = 20;
-        spec.announcedFrames = spec.writtenFrames = frames;
-        return QString::fromStdString(dir_->write(name.toStdString(), makeAvf(spec)));
+        AvfRecipe recipe;
+        recipe.width = 32;
+        recipe.height = 20;
+        recipe.announcedFrames = recipe.writtenFrames = frames;
+        return QString::fromStdString(dir_->write(name.toStdString(), makeAvf(recipe)));
     }
 
     // Drops paths and lets the load that the drop queues run to its end.

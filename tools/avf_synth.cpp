@@ -11,9 +11,9 @@ namespace {
 constexpr double SampleRate = 22050.0;
 constexpr std::size_t FramePrefixBytes = FrameMarkerOffset;
 
-std::size_t frameBytes(const AvfSpec &spec)
+std::size_t frameBytes(const AvfRecipe &recipe)
 {
-    return FramePrefixBytes + FrameMarker.size() + std::size_t(spec.width) * spec.height
+    return FramePrefixBytes + FrameMarker.size() + std::size_t(recipe.width) * recipe.height
          + FrameAudioBytes;
 }
 
@@ -62,39 +62,39 @@ void put32(std::uint8_t *at, std::uint32_t v)
 
 } // namespace
 
-std::size_t synthFrameOffset(const AvfSpec &spec, std::size_t k)
+std::size_t synthFrameOffset(const AvfRecipe &recipe, std::size_t k)
 {
-    return LeadAudioOffset + LeadAudioBytes + k * frameBytes(spec);
+    return LeadAudioOffset + LeadAudioBytes + k * frameBytes(recipe);
 }
 
-std::size_t synthFileSize(const AvfSpec &spec)
+std::size_t synthFileSize(const AvfRecipe &recipe)
 {
-    return synthFrameOffset(spec, spec.writtenFrames);
+    return synthFrameOffset(recipe, recipe.writtenFrames);
 }
 
-void generateAvf(const AvfSpec &spec,
+void generateAvf(const AvfRecipe &recipe,
                  const std::function<void(const std::uint8_t *, std::size_t)> &sink)
 {
-    Tone tone(spec.toneHz);
-    Noise noise(spec.seed);
+    Tone tone(recipe.toneHz);
+    Noise noise(recipe.seed);
 
     std::vector<std::uint8_t> block(LeadAudioOffset + LeadAudioBytes, 0);
     std::copy(AvfSignature.begin(), AvfSignature.end(), block.begin());
-    put16(&block[8], spec.width);
-    put16(&block[10], spec.height);
-    put32(&block[12], spec.announcedFrames);
+    put16(&block[8], recipe.width);
+    put16(&block[10], recipe.height);
+    put32(&block[12], recipe.announcedFrames);
     tone.fill(&block[LeadAudioOffset], LeadAudioBytes);
     sink(block.data(), block.size());
 
-    const std::size_t pictureBytes = std::size_t(spec.width) * spec.height;
-    block.assign(frameBytes(spec), 0);
-    for (std::uint32_t k = 0; k < spec.writtenFrames; ++k) {
+    const std::size_t pictureBytes = std::size_t(recipe.width) * recipe.height;
+    block.assign(frameBytes(recipe), 0);
+    for (std::uint32_t k = 0; k < recipe.writtenFrames; ++k) {
         put32(&block[0], k);
         block[4] = 0xA5;
         std::copy(FrameMarker.begin(), FrameMarker.end(), &block[FramePrefixBytes]);
         std::uint8_t *picture = &block[FramePrefixBytes + FrameMarker.size()];
-        const std::size_t blackBytes = spec.picture == AvfSpec::Picture::Black ? pictureBytes
-                                     : spec.picture == AvfSpec::Picture::HalfBlack ? pictureBytes / 2
+        const std::size_t blackBytes = recipe.picture == AvfRecipe::Picture::Black ? pictureBytes
+                                     : recipe.picture == AvfRecipe::Picture::HalfBlack ? pictureBytes / 2
                                      : 0;
         for (std::size_t i = 0; i < pictureBytes; ++i)
             picture[i] = i < blackBytes ? 0 : noise.next();
@@ -103,21 +103,21 @@ void generateAvf(const AvfSpec &spec,
     }
 }
 
-std::vector<std::uint8_t> makeAvf(const AvfSpec &spec)
+std::vector<std::uint8_t> makeAvf(const AvfRecipe &recipe)
 {
     std::vector<std::uint8_t> file;
-    file.reserve(synthFileSize(spec));
-    generateAvf(spec, [&](const std::uint8_t *p, std::size_t n) { file.insert(file.end(), p, p + n); });
+    file.reserve(synthFileSize(recipe));
+    generateAvf(recipe, [&](const std::uint8_t *p, std::size_t n) { file.insert(file.end(), p, p + n); });
     return file;
 }
 
-bool writeAvf(const AvfSpec &spec, const std::string &path)
+bool writeAvf(const AvfRecipe &recipe, const std::string &path)
 {
     std::FILE *out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
     bool ok = true;
-    generateAvf(spec, [&](const std::uint8_t *p, std::size_t n) {
+    generateAvf(recipe, [&](const std::uint8_t *p, std::size_t n) {
         ok = ok && std::fwrite(p, 1, n, out) == n;
     });
     return std::fclose(out) == 0 && ok;

@@ -8,7 +8,7 @@
 
 // Synthetic [AVF-95] files for tests, benchmarks and the demo: a header, a
 // sine-tone lead-in, then frames of a marker, a picture and their sound.
-struct AvfSpec {
+struct AvfRecipe {
     enum class Picture { Black, Noise, HalfBlack };
 
     std::uint16_t width = 32;
@@ -20,13 +20,13 @@ struct AvfSpec {
     std::uint32_t seed = 1;
 };
 
-// Where frame k of a file made from spec starts.
-std::size_t synthFrameOffset(const AvfSpec &spec, std::size_t k);
-std::size_t synthFileSize(const AvfSpec &spec);
+// Where frame k of a file made from recipe starts.
+std::size_t synthFrameOffset(const AvfRecipe &recipe, std::size_t k);
+std::size_t synthFileSize(const AvfRecipe &recipe);
 
 // Hands the file to sink in blocks, in order, so a gigabyte need not be held.
-void generateAvf(const AvfSpec &spec,
+void generateAvf(const AvfRecipe &recipe,
                  const std::function<void(const std::uint8_t *, std::size_t)> &sink);
-std::vector<std::uint8_t> makeAvf(const AvfSpec &spec);
+std::vector<std::uint8_t> makeAvf(const AvfRecipe &recipe);
 // Returns false when the file cannot be written.
-bool writeAvf(const AvfSpec &spec, const std::string &path);
+bool writeAvf(const AvfRecipe &recipe, const std::string &path);

@@ -35,7 +35,7 @@ int main(int argc, char **argv)
 {
     if (argc < 2 || argv[1][0] == '-')
         return usage();
-    AvfSpec spec;
+    AvfRecipe recipe;
     bool writtenGiven = false;
     try {
         for (int i = 2; i < argc; i += 2) {
@@ -44,26 +44,26 @@ int main(int argc, char **argv)
             const std::string option = argv[i];
             const char *value = argv[i + 1];
             if (option == "--width")
-                spec.width = static_cast<std::uint16_t>(number(value));
+                recipe.width = static_cast<std::uint16_t>(number(value));
             else if (option == "--height")
-                spec.height = static_cast<std::uint16_t>(number(value));
+                recipe.height = static_cast<std::uint16_t>(number(value));
             else if (option == "--frames")
-                spec.announcedFrames = static_cast<std::uint32_t>(number(value));
+                recipe.announcedFrames = static_cast<std::uint32_t>(number(value));
             else if (option == "--written") {
-                spec.writtenFrames = static_cast<std::uint32_t>(number(value));
+                recipe.writtenFrames = static_cast<std::uint32_t>(number(value));
                 writtenGiven = true;
             } else if (option == "--tone")
-                spec.toneHz = std::strtod(value, nullptr);
+                recipe.toneHz = std::strtod(value, nullptr);
             else if (option == "--seed")
-                spec.seed = static_cast<std::uint32_t>(number(value));
+                recipe.seed = static_cast<std::uint32_t>(number(value));
             else if (option == "--picture") {
                 const std::string kind = value;
                 if (kind == "black")
-                    spec.picture = AvfSpec::Picture::Black;
+                    recipe.picture = AvfRecipe::Picture::Black;
                 else if (kind == "noise")
-                    spec.picture = AvfSpec::Picture::Noise;
+                    recipe.picture = AvfRecipe::Picture::Noise;
                 else if (kind == "half")
-                    spec.picture = AvfSpec::Picture::HalfBlack;
+                    recipe.picture = AvfRecipe::Picture::HalfBlack;
                 else
                     return usage();
             } else
@@ -73,8 +73,8 @@ int main(int argc, char **argv)
         return usage();
     }
     if (!writtenGiven)
-        spec.writtenFrames = spec.announcedFrames;
-    if (!writeAvf(spec, argv[1])) {
+        recipe.writtenFrames = recipe.announcedFrames;
+    if (!writeAvf(recipe, argv[1])) {
         std::perror(argv[1]);
         return 1;
     }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <utility>
+
 class QWidget;
 
 // What a modal box showed before the test dismissed it.
@@ -21,7 +23,8 @@ struct SeenBox {
 class BoxReader : public QObject {
 public:
     BoxReader();
-    const QVector<SeenBox> &boxes() const { return boxes_; }
+    // The boxes seen since the last take.
+    QVector<SeenBox> take() { return std::exchange(boxes_, {}); }
 
 private:
     void poll();
@@ -34,6 +37,3 @@ private:
 // window accepted the drag when it entered.
 bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point = {300, 400});
 bool dropFiles(QWidget *window, const QStringList &paths);
-
-// Lets queued work run until condition holds or a few seconds pass.
-bool waitFor(const std::function<bool()> &condition);

@@ -25,6 +25,8 @@ private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<LoadedFile> state_;
     std::unique_ptr<Tdpl> window_;
+    // Reads and dismisses every box, so that none can hold up the run.
+    std::unique_ptr<BoxReader> boxes_;
 
     QPlainTextEdit *info() const { return window_->findChild<QPlainTextEdit *>("_info"); }
     QListView *list() const { return window_->findChild<QListView *>("_list"); }
@@ -86,6 +88,7 @@ private:
 private slots:
     void init()
     {
+        boxes_ = std::make_unique<BoxReader>();
         dir_ = std::make_unique<TempDir>();
         state_ = std::make_unique<LoadedFile>();
         window_ = std::make_unique<Tdpl>(*state_);
@@ -95,6 +98,7 @@ private slots:
 
     void cleanup()
     {
+        QVERIFY2(boxes_->take().isEmpty(), "a box no test step looked at");
         window_.reset();
         state_.reset();
         dir_.reset();
@@ -133,23 +137,23 @@ private slots:
 
     void goodFileShowsHeaderAndFrames()
     {
-        BoxReader boxes;
         drop({goodFile("clip.avf")});
         QCOMPARE(info()->toPlainText(), QString("width: 32\nheight: 20\nframes: 3"));
         QCOMPARE(listEntries(), QStringList({"frame 0 @ 132581", "frame 1 @ 134720", "frame 2 @ 136859"}));
         QVERIFY(extract()->isEnabled());
         QCOMPARE(list()->sizeHintForRow(0), 16);
-        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(boxes_->take().isEmpty());
     }
 
     void rejectedFileAfterGoodOneEmptiesTheWindow()
     {
         drop({goodFile("clip.avf")});
-        BoxReader boxes;
+        boxes_->take();
         drop({QString::fromStdString(dir_->write("notes.txt", "[AVF-96] not a video"))});
         expectEmptyWindow();
-        QCOMPARE(boxes.boxes().size(), 1);
-        const SeenBox box = boxes.boxes().first();
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        const SeenBox box = seen.first();
         QCOMPARE(box.caption.trimmed(), QString());
         QCOMPARE(box.text, QString("invalid file!"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -178,10 +182,11 @@ private slots:
         dir_->write("huge-count.avf", avfBytes(1, 1, 4294967295u, 300));
         drop({goodFile("clip.avf")});
 
-        BoxReader boxes;
+        boxes_->take();
         drop({QString::fromStdString(dir_->file(path.toStdString()))});
-        QCOMPARE(boxes.boxes().size(), 1);
-        const SeenBox box = boxes.boxes().first();
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        const SeenBox box = seen.first();
         QCOMPARE(box.caption, QString("Tessivar"));
         QCOMPARE(box.text, text);
         QCOMPARE(box.icon, QMessageBox::Critical);
@@ -195,11 +200,10 @@ private slots:
 
     void onlyTheFirstOfSeveralFilesIsLoaded()
     {
-        BoxReader boxes;
         drop({goodFile("one.avf", 1), goodFile("two.avf", 2), goodFile("three.avf", 3)});
         QCOMPARE(listEntries().size(), 1);
         QVERIFY(QString(state_->fileName.data()).endsWith("/one.avf"));
-        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(boxes_->take().isEmpty());
     }
 
     void dragWithoutLocalFilesIsRefused()
@@ -233,26 +237,25 @@ private slots:
 
     void extractWritesTheSoundBesideTheFile()
     {
-        BoxReader boxes;
         const QString video = goodFile("clip.avf", 2);
         drop({video});
         QTest::mouseClick(extract(), Qt::LeftButton);
         QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
         QVERIFY(extract()->isEnabled());
-        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(boxes_->take().isEmpty());
     }
 
     void extractRefusalIsShownAndTheButtonStays()
     {
-        BoxReader boxes;
         drop({goodFile("song.wav", 2)});
         const auto before = readBytes(dir_->file("song.wav"));
         QTest::mouseClick(extract(), Qt::LeftButton);
-        QCOMPARE(boxes.boxes().size(), 1);
-        QCOMPARE(boxes.boxes().first().caption, QString("Tessivar"));
-        QCOMPARE(boxes.boxes().first().text,
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().caption, QString("Tessivar"));
+        QCOMPARE(seen.first().text,
                  QString("Not written: the sound file would replace the video file itself."));
-        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+        QCOMPARE(seen.first().icon, QMessageBox::Critical);
         QCOMPARE(readBytes(dir_->file("song.wav")), before);
         QVERIFY(extract()->isEnabled());
     }

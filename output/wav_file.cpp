@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/little_endian.h"
 #include "video/avf_layout.h"
 #include "video/loaded_file.h"
 
@@ -15,18 +16,6 @@ constexpr std::uint32_t SampleRate = 22050;
 bool isFolderEnd(char c)
 {
     return c == '/' || c == '\\' || c == ':';
-}
-
-void put16(std::uint8_t *at, std::uint16_t value)
-{
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void put32(std::uint8_t *at, std::uint32_t value)
-{
-    put16(at, static_cast<std::uint16_t>(value));
-    put16(at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
 std::string lowerCase(std::string text)
@@ -50,7 +39,7 @@ std::uint32_t checkedDataBytes(const LoadedFile &state)
     if (length < LeadAudioOffset + LeadAudioBytes)
         throw AppError("Not written: the file is too short to hold its lead-in sound");
     for (std::uint32_t k = 1; k < state.framesFound; ++k)
-        if (state.frameOffsets[k] < FrameAudioBytes || state.frameOffsets[k] > length)
+        if (state.frameOffsets[k] < FrameAudioBytes)
             throw AppError("Not written: frame " + std::to_string(k - 1)
                            + "'s sound would start before the beginning of the file");
     const std::uint64_t data = LeadAudioBytes + std::uint64_t(state.framesFound) * FrameAudioBytes;
@@ -63,7 +52,7 @@ std::uint32_t checkedDataBytes(const LoadedFile &state)
 
 std::string wavPathFor(const std::string &inputPath)
 {
-    std::size_t last = inputPath.find_last_of("./\\:");
+    const std::size_t last = inputPath.find_last_of("./\\:");
     const bool extension = last != std::string::npos && inputPath[last] == '.'
                         && last > 0 && !isFolderEnd(inputPath[last - 1]);
     return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
@@ -77,18 +66,18 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
             header[at + i] = static_cast<std::uint8_t>(four[i]);
     };
     text(0, "RIFF");
-    put32(&header[4], dataBytes + 36);
+    putLittleEndian32(&header[4], dataBytes + 36);
     text(8, "WAVE");
     text(12, "fmt ");
-    put32(&header[16], 16);
-    put16(&header[20], 1); // PCM
-    put16(&header[22], 1); // mono
-    put32(&header[24], SampleRate);
-    put32(&header[28], SampleRate); // one byte a sample
-    put16(&header[32], 1);
-    put16(&header[34], 8);
+    putLittleEndian32(&header[16], 16);
+    putLittleEndian16(&header[20], 1); // PCM
+    putLittleEndian16(&header[22], 1); // mono
+    putLittleEndian32(&header[24], SampleRate);
+    putLittleEndian32(&header[28], SampleRate); // one byte a sample
+    putLittleEndian16(&header[32], 1);
+    putLittleEndian16(&header[34], 8);
     text(36, "data");
-    put32(&header[40], dataBytes);
+    putLittleEndian32(&header[40], dataBytes);
     return header;
 }
 

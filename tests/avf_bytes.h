@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avf_synth.h"
+#include "platform/little_endian.h"
 #include "video/avf_layout.h"
 
 #include <algorithm>
@@ -15,10 +16,9 @@ inline std::vector<std::uint8_t> avfBytes(std::uint16_t width, std::uint16_t hei
 {
     std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, AvfHeaderBytes), 0);
     std::copy(AvfSignature.begin(), AvfSignature.end(), bytes.begin());
-    const std::uint8_t fields[8] = {
-        std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height), std::uint8_t(height >> 8),
-        std::uint8_t(frames), std::uint8_t(frames >> 8), std::uint8_t(frames >> 16), std::uint8_t(frames >> 24)};
-    std::copy(std::begin(fields), std::end(fields), bytes.begin() + 8);
+    putLittleEndian16(&bytes[8], width);
+    putLittleEndian16(&bytes[10], height);
+    putLittleEndian32(&bytes[12], frames);
     return bytes;
 }
 

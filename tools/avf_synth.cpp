@@ -1,5 +1,6 @@
 #include "avf_synth.h"
 
+#include "platform/little_endian.h"
 #include "video/avf_layout.h"
 
 #include <cmath>
@@ -48,18 +49,6 @@ private:
     std::uint32_t state_;
 };
 
-void put16(std::uint8_t *at, std::uint16_t v)
-{
-    at[0] = std::uint8_t(v);
-    at[1] = std::uint8_t(v >> 8);
-}
-
-void put32(std::uint8_t *at, std::uint32_t v)
-{
-    put16(at, std::uint16_t(v));
-    put16(at + 2, std::uint16_t(v >> 16));
-}
-
 } // namespace
 
 std::size_t synthFrameOffset(const AvfRecipe &recipe, std::size_t k)
@@ -80,16 +69,16 @@ void generateAvf(const AvfRecipe &recipe,
 
     std::vector<std::uint8_t> block(LeadAudioOffset + LeadAudioBytes, 0);
     std::copy(AvfSignature.begin(), AvfSignature.end(), block.begin());
-    put16(&block[8], recipe.width);
-    put16(&block[10], recipe.height);
-    put32(&block[12], recipe.announcedFrames);
+    putLittleEndian16(&block[8], recipe.width);
+    putLittleEndian16(&block[10], recipe.height);
+    putLittleEndian32(&block[12], recipe.announcedFrames);
     tone.fill(&block[LeadAudioOffset], LeadAudioBytes);
     sink(block.data(), block.size());
 
     const std::size_t pictureBytes = std::size_t(recipe.width) * recipe.height;
     block.assign(frameBytes(recipe), 0);
     for (std::uint32_t k = 0; k < recipe.writtenFrames; ++k) {
-        put32(&block[0], k);
+        putLittleEndian32(&block[0], k);
         block[4] = 0xA5;
         std::copy(FrameMarker.begin(), FrameMarker.end(), &block[FramePrefixBytes]);
         std::uint8_t *picture = &block[FramePrefixBytes + FrameMarker.size()];

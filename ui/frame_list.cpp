@@ -100,15 +100,11 @@ void FrameList::selectFirstStartingWith(const std::string &prefix)
             break;
         }
     }
-    if (row < 0) {
-        if (!prefix.empty())
-            return; // no entry begins with it: the selection stays
-        emit selected();
-        return;
-    }
+    if (row < 0 && !prefix.empty())
+        return; // no entry begins with it: the selection stays
     const QModelIndex index = model_->index(row);
-    if (index == currentIndex())
-        emit selected();
+    if (row < 0 || index == currentIndex())
+        emit selected(); // the selection does not move, but it was made
     else
         setCurrentIndex(index);
 }

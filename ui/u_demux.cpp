@@ -2,9 +2,9 @@
 
 #include "fonts.h"
 #include "frame_list.h"
-#include "platform/canvas.h"
 #include "output/frame_dump.h"
 #include "output/wav_file.h"
+#include "platform/canvas.h"
 #include "platform/error_box.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
@@ -13,8 +13,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>

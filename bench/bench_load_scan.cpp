@@ -1,34 +1,62 @@
-// Loading and scanning a gigabyte file: our load+scan beside a plain
-// baseline of the same job, each in a process of its own.
-//   bench_load_scan [FRAMES] [FOLDER]   (default 16000 frames of 320x200, /tmp)
+// Loading and scanning a gigabyte file, each job in a process of its own and
+// the jobs taken in turn, five rounds: the limit (the file's pages mapped
+// from the page cache and one memchr pass over them), a plain baseline (one
+// read into a new buffer, then a byte-by-byte scan), our first load and our
+// repeat load into the buffer the first one left. Medians are reported.
+//   bench_load_scan [FRAMES] [FOLDER] [ROUNDS]   (default 16000 frames of 320x200, /tmp, 5)
 #include "avf_synth.h"
 #include "child_measure.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-// The baseline: a new buffer of the file's size, one read, then the
+std::size_t sizeOf(int fd)
+{
+    return static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+}
+
+// What no load can beat: the bytes are already in memory, in the page cache.
+unsigned long long limitMapAndMemchr(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const std::size_t size = sizeOf(fd);
+    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (mapped == MAP_FAILED)
+        std::abort();
+    const auto *data = static_cast<const std::uint8_t *>(mapped);
+    unsigned long long stops = 0;
+    for (const std::uint8_t *p = data;
+         (p = static_cast<const std::uint8_t *>(std::memchr(p, 0x3F, size - std::size_t(p - data))));
+         ++p)
+        ++stops;
+    ::munmap(mapped, size);
+    ::close(fd);
+    return stops;
+}
+
+// The plain way: a new buffer of the file's size, one read, then the
 // byte-by-byte comparison at every position.
 unsigned long long baselineLoadScan(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
-    const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
-    ::lseek(fd, 0, SEEK_SET);
+    const std::size_t size = sizeOf(fd);
     std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);
     for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::read(fd, data.get() + done, size - done);
+        const ssize_t n = ::pread(fd, data.get() + done, size - done, static_cast<off_t>(done));
         if (n <= 0)
             std::abort();
         done += static_cast<std::size_t>(n);
@@ -44,44 +72,31 @@ unsigned long long baselineLoadScan(const std::string &path)
     return found;
 }
 
+// One state per child: the repeat load finds the buffer the first one left.
+LoadedFile state;
+
 unsigned long long ourLoadScan(const std::string &path)
 {
-    LoadedFile state;
     if (loadFile(state, path) != LoadOutcome::Accepted)
         std::abort();
     scanLoadedFile(state);
     return state.framesFound;
 }
 
-double secondsOf(const std::function<void()> &work)
+double median(std::vector<double> values)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-// Within one process: the scan alone beside one memchr-driven pass over the
-// same buffer that stops at every 0x3F byte, the scan's own candidate byte.
-void scanBesideMemchr(const std::string &path, double fileMiB)
-{
-    LoadedFile state;
-    loadFile(state, path);
-    const std::uint8_t *data = state.fileData.data();
-    const std::size_t size = state.fileData.size();
-    unsigned long long hits = 0;
-    const double memchrSeconds = secondsOf([&] {
-        for (const std::uint8_t *p = data; (p = static_cast<const std::uint8_t *>(
-                                                 std::memchr(p, 0x3F, size - std::size_t(p - data))));
-             ++p)
-            ++hits;
-    });
-    const double scanSeconds = secondsOf([&] { scanLoadedFile(state); });
-    std::printf("scan alone            %7.3f s  %6.2f GB/s  (%u frames)\n", scanSeconds,
-                fileMiB * 1.048576 / 1000 / scanSeconds, state.framesFound);
-    std::printf("memchr pass, 0x3F     %7.3f s  %6.2f GB/s  (%llu stops)\n", memchrSeconds,
-                fileMiB * 1.048576 / 1000 / memchrSeconds, hits);
-    std::printf("scan / memchr         %7.2f x\n", scanSeconds / memchrSeconds);
-}
+struct Series {
+    const char *name;
+    std::function<unsigned long long()> job;
+    std::function<void()> prepare;
+    std::vector<double> seconds;
+    std::vector<double> peakMiB;
+    unsigned long long check = 0;
+};
 
 } // namespace
 
@@ -93,29 +108,42 @@ int main(int argc, char **argv)
     recipe.announcedFrames = recipe.writtenFrames = argc > 1 ? static_cast<std::uint32_t>(std::atoi(argv[1])) : 16000;
     recipe.picture = AvfRecipe::Picture::HalfBlack;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     const std::string path = folder + "/tessivar-bench-" + std::to_string(::getpid()) + ".avf";
     if (!writeAvf(recipe, path)) {
         std::perror(path.c_str());
         return 1;
     }
     const double fileMiB = static_cast<double>(synthFileSize(recipe)) / (1024.0 * 1024.0);
-    std::printf("file: %u frames of %ux%u, %.1f MiB (in the page cache)\n", recipe.writtenFrames,
-                recipe.width, recipe.height, fileMiB);
+    std::printf("file: %u frames of %ux%u, %.1f MiB (in the page cache), %d rounds\n",
+                recipe.writtenFrames, recipe.width, recipe.height, fileMiB, rounds);
     std::printf("budget for peak memory: %.1f MiB\n", fileMiB + recipe.writtenFrames * 4.0 / 1048576 + 64);
 
-    for (int round = 1; round <= 2; ++round) {
-        const Measured base = measureInChild([&] { return baselineLoadScan(path); });
-        const Measured ours = measureInChild([&] { return ourLoadScan(path); });
-        std::printf("round %d\n", round);
-        std::printf("  baseline load+scan  %7.3f s  peak %7.1f MiB  (%llu frames)\n", base.seconds,
-                    base.peakMiB, base.check);
-        std::printf("  our load+scan       %7.3f s  peak %7.1f MiB  (%llu frames)\n", ours.seconds,
-                    ours.peakMiB, ours.check);
-        std::printf("  speed-up            %7.2f x\n", base.seconds / ours.seconds);
-        if (base.check != ours.check)
-            std::printf("  MISMATCH: the two found different frame counts\n");
-    }
-    scanBesideMemchr(path, fileMiB);
+    Series series[] = {
+        {"limit: mmap+populate+memchr", [&] { return limitMapAndMemchr(path); }, {}, {}, {}, 0},
+        {"baseline: read+byte scan", [&] { return baselineLoadScan(path); }, {}, {}, {}, 0},
+        {"ours: first load+scan", [&] { return ourLoadScan(path); }, {}, {}, {}, 0},
+        {"ours: repeat load+scan", [&] { return ourLoadScan(path); }, [&] { ourLoadScan(path); }, {}, {}, 0},
+    };
+    for (int round = 0; round < rounds; ++round)
+        for (Series &s : series) {
+            const Measured m = measureInChild(s.job, s.prepare);
+            s.seconds.push_back(m.seconds);
+            s.peakMiB.push_back(m.peakMiB);
+            s.check = m.check;
+        }
+
+    const double limit = median(series[0].seconds);
+    std::printf("%-30s %9s %9s %9s %11s %8s\n", "median of the rounds", "seconds", "min", "max", "peak MiB", "/ limit");
+    for (const Series &s : series)
+        std::printf("%-30s %9.3f %9.3f %9.3f %11.1f %8.2f\n", s.name, median(s.seconds),
+                    *std::min_element(s.seconds.begin(), s.seconds.end()),
+                    *std::max_element(s.seconds.begin(), s.seconds.end()),
+                    *std::max_element(s.peakMiB.begin(), s.peakMiB.end()), median(s.seconds) / limit);
+    std::printf("frames found: baseline %llu, ours %llu, %llu\n", series[1].check, series[2].check,
+                series[3].check);
+    if (series[1].check != series[2].check || series[1].check != series[3].check)
+        std::printf("MISMATCH: the loads found different frame counts\n");
     ::unlink(path.c_str());
     return 0;
 }

@@ -10,7 +10,7 @@
 
 // Runs job in a child process of its own, so that each job's peak memory is
 // its own, and returns the job's wall time in seconds and peak resident
-// memory in MiB. The job's own result goes to check (written by the child to
+// memory in MiB. prepare, when given, runs first in the same child, untimed. The job's own result goes to check (written by the child to
 // a pipe) so that the work cannot be optimised away.
 struct Measured {
     double seconds = 0;
@@ -18,7 +18,8 @@ struct Measured {
     unsigned long long check = 0;
 };
 
-inline Measured measureInChild(const std::function<unsigned long long()> &job)
+inline Measured measureInChild(const std::function<unsigned long long()> &job,
+                               const std::function<void()> &prepare = {})
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -26,6 +27,8 @@ inline Measured measureInChild(const std::function<unsigned long long()> &job)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
+        if (prepare)
+            prepare();
         const auto start = std::chrono::steady_clock::now();
         const unsigned long long check = job();
         const double seconds =

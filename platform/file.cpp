@@ -59,18 +59,25 @@ File::~File()
 
 std::uint64_t File::size() const
 {
+    return stamp().size;
+}
+
+FileStamp File::stamp() const
+{
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         fail(errno);
-    return static_cast<std::uint64_t>(info.st_size);
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-void File::read(void *to, std::size_t n)
+void File::readAt(void *to, std::size_t n, std::uint64_t offset) const
 {
     // Linux moves at most about 2 GiB per call: go on until all is read.
     auto *at = static_cast<char *>(to);
     while (n > 0) {
-        const ssize_t got = ::read(fd_, at, n);
+        const ssize_t got = ::pread(fd_, at, n, static_cast<off_t>(offset));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -79,6 +86,7 @@ void File::read(void *to, std::size_t n)
         if (got == 0)
             throw FileError(FileError::ReadBeyondEnd);
         at += got;
+        offset += static_cast<std::uint64_t>(got);
         n -= static_cast<std::size_t>(got);
     }
 }

@@ -3,6 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
+// A file's identity, size and modification time.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
 // A file opened for reading or writing whole blocks. Every failure throws a
 // FileError with the number and text of its cause; the descriptor is closed
 // on every path, by close() or at the latest by the destructor.
@@ -20,8 +29,12 @@ public:
     ~File();
 
     std::uint64_t size() const;
-    // Reads exactly n bytes; fewer before the end of the file is an error.
-    void read(void *to, std::size_t n);
+    // What the file is and how it stood when asked: compared before and
+    // after a read, it tells whether the file changed meanwhile.
+    FileStamp stamp() const;
+    // Reads exactly n bytes from offset on; fewer before the end of the file
+    // is an error. Safe to call from several threads at once.
+    void readAt(void *to, std::size_t n, std::uint64_t offset) const;
     // Writes n bytes in one call; a write that stores fewer is an error.
     void write(const void *from, std::size_t n);
     void close();

@@ -124,7 +124,7 @@ TEST(FileErrors, ReadPastTheEndIsReported)
     const Caught caught = failureOf([&] {
         File file = File::openRead(plain.c_str());
         char buffer[10];
-        file.read(buffer, sizeof buffer);
+        file.readAt(buffer, sizeof buffer, 0);
     });
     EXPECT_EQ(caught.number, 100);
     EXPECT_EQ(caught.text, "Read beyond end of file");
@@ -178,6 +178,8 @@ TEST(File, ReadsAndWritesBlocksExactly)
     File in = File::openRead(path.c_str());
     EXPECT_EQ(in.size(), 7u);
     char got[7];
-    in.read(got, 7);
+    in.readAt(got, 7, 0);
     EXPECT_EQ(std::string(got, 7), "abcdefg");
+    in.readAt(got, 3, 4);
+    EXPECT_EQ(std::string(got, 3), "efg");
 }

@@ -21,14 +21,17 @@ void setFileName(LoadedFile &state, const std::string &path)
     std::copy(path.begin(), path.end(), state.fileName.begin());
 }
 
-void readWhole(LoadedFile &state)
+void readWhole(LoadedFile &state, const LoadTuning &tuning)
 {
+    state.scannedRanges.clear();
     File file = File::openRead(state.fileName.data());
-    const std::uint64_t size = file.size();
+    state.openedStamp = file.stamp();
+    const std::uint64_t size = state.openedStamp.size;
     if (size > static_cast<std::uint64_t>(INT32_MAX))
         throw RangeError(); // never read such a file modulo 2^32
     state.fileData.resize(static_cast<std::size_t>(size));
-    file.read(state.fileData.data(), state.fileData.size());
+    state.scannedRanges = readAndScan(file, state.fileData.data(), state.fileData.size(), tuning);
+    state.readStamp = file.stamp();
     file.close();
 }
 
@@ -42,10 +45,10 @@ bool isAvfFile(const ByteArray &data)
 
 } // namespace
 
-LoadOutcome loadFile(LoadedFile &state, const std::string &path)
+LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
 {
     setFileName(state, path);
-    readWhole(state);
+    readWhole(state, tuning);
     state.header = TAvfHeader(state.fileData.data(), state.fileData.size());
     state.framesFound = 0;
     if (!isAvfFile(state.fileData))

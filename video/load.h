@@ -1,5 +1,7 @@
 #pragma once
 
+#include "read_scan.h"
+
 #include <array>
 #include <string>
 
@@ -12,10 +14,11 @@ enum class LoadOutcome {
 };
 
 // Reads the file at path whole into state, checks its signature and sizes
-// the frame table to the count the header announces. A file error, a file of
-// 2^31 bytes or more, or a table that cannot be made throws AppError.
-// A rejected file leaves the frame table untouched.
-LoadOutcome loadFile(LoadedFile &state, const std::string &path);
+// the frame table to the count the header announces. The frames are found
+// while the file is read; the frame scan puts them into the table. A file
+// error, a file of 2^31 bytes or more, or a table that cannot be made throws
+// AppError. A rejected file leaves the frame table untouched.
+LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});
 
 // "width: 640", "height: 480", "frames: 3".
 std::array<std::string, 3> headerLines(const TAvfHeader &header);

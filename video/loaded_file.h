@@ -1,7 +1,9 @@
 #pragma once
 
 #include "avf_layout.h"
+#include "frame_scan.h"
 #include "paged_arrays.h"
+#include "platform/file.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,13 @@ struct LoadedFile {
     // How many leading entries of frameOffsets the last scan filled. Entries
     // past them may still hold an earlier file's offsets and are never read.
     std::uint32_t framesFound = 0;
+    // The frames found while the file was read, joined into frameOffsets
+    // by the frame scan.
+    std::vector<ScannedRange> scannedRanges;
+    // The file as it stood when opened and when the read was done; they
+    // differ when it was changed meanwhile.
+    FileStamp openedStamp;
+    FileStamp readStamp;
 };
 
 // The one loaded file of the running program.

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::size_t MaxArrayBytes = std::numeric_limits<std::int32_t>::max();
+// A buffer kept for the next load may hold this much more than the file in it.
+constexpr std::size_t KeptExcessBytes = std::size_t(64) << 20;
 
 std::size_t roundToPages(std::size_t bytes)
 {
@@ -45,17 +47,24 @@ void ByteArray::resize(std::size_t length)
     if (length > MaxArrayBytes)
         throw RangeError();
     const std::size_t wanted = roundToPages(length);
-    if (wanted != mapped_) {
-        unmap(data_, mapped_);
-        data_ = nullptr;
-        size_ = mapped_ = 0;
-        if (wanted > 0) {
-            data_ = static_cast<std::uint8_t *>(mapZeroPages(wanted));
-            // Filling a large buffer is dominated by page faults; huge pages
-            // take 512 times fewer.
-            ::madvise(data_, wanted, MADV_HUGEPAGE);
-            mapped_ = wanted;
-        }
+    if (wanted > mapped_) {
+        // Growing keeps the pages already faulted in: a repeat load of the
+        // same size, or a little larger, pays for no page faults.
+        void *moved = mapped_ == 0 ? mapZeroPages(wanted)
+                                   : ::mremap(data_, mapped_, wanted, MREMAP_MAYMOVE);
+        if (moved == MAP_FAILED)
+            throw OutOfMemoryError();
+        data_ = static_cast<std::uint8_t *>(moved);
+        mapped_ = wanted;
+        // Huge pages: 512 times fewer page faults, and reading into them
+        // was many times faster than into small pages on our machines.
+        ::madvise(data_, mapped_, MADV_HUGEPAGE);
+    } else if (mapped_ - wanted > KeptExcessBytes) {
+        // A much smaller file gives back what it does not use.
+        unmap(data_ + wanted, mapped_ - wanted);
+        mapped_ = wanted;
+        if (mapped_ == 0)
+            data_ = nullptr;
     }
     size_ = length;
 }

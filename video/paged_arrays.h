@@ -9,8 +9,10 @@
 // stand in for, their length must fit a signed 32-bit number, in bytes too:
 // a longer resize throws RangeError, a failed allocation OutOfMemoryError.
 
-// The bytes of a file. A resize does not keep the old contents: the read that
-// follows overwrites every byte.
+// The bytes of a file. A resize does not promise the old contents: the read
+// that follows overwrites every byte. The memory is kept from one file to the
+// next, so a repeat load does not fault its pages in again; a much smaller
+// file releases the excess.
 class ByteArray {
 public:
     ByteArray() = default;

@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes through everything the window does with a dropped
-// file, without the window: load from a file, signature check, frame table,
-// scan, sound extraction, and the dump of every frame found. One loaded-file
-// state serves every input, as in the running program, so frame tables left
-// by earlier inputs are part of what is tried.
+// file, without the window, and checks every result against a plain
+// reference: the frame table against a byte-by-byte scan, the sound file
+// against the input bytes it must hold, the dump cells against the frame's
+// bytes. Any difference aborts. The first two bytes of an input choose how
+// the load is split (chunk size, ranges, list room); the rest is the file.
+// One loaded-file state serves every input, as in the running program, so
+// buffers and frame tables left by earlier inputs are part of what is tried.
 #include "output/frame_dump.h"
 #include "output/wav_file.h"
 #include "platform/app_error.h"
@@ -10,14 +13,21 @@
 #include "video/load.h"
 #include "video/loaded_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
 
 const std::string &folder()
 {
@@ -30,27 +40,116 @@ const std::string &folder()
     return path;
 }
 
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "mismatch: %s\n", what);
+        std::abort();
+    }
+}
+
+LoadTuning tuningFrom(std::uint8_t a, std::uint8_t b, std::size_t fileSize)
+{
+    LoadTuning tuning;
+    // Tiny chunks for small files; a large file in one-byte reads would only be slow.
+    tuning.chunkBytes = std::max<std::size_t>((std::size_t(1) << (a % 16)) + (a >> 4), fileSize / 4096);
+    tuning.ranges = 1 + b % 8;
+    tuning.listCapacity = (b >> 3) % 4; // 0 is the default room
+    return tuning;
+}
+
+std::vector<std::uint32_t> referenceFrames(const std::uint8_t *data, std::size_t size, std::size_t capacity)
+{
+    std::vector<std::uint32_t> found;
+    for (std::size_t p = FrameMarkerOffset; p + 64 <= size && found.size() < capacity; ++p)
+        if (std::memcmp(data + p, FrameMarker.data(), FrameMarker.size()) == 0)
+            found.push_back(static_cast<std::uint32_t>(p - FrameMarkerOffset));
+    return found;
+}
+
+void checkDump(const std::uint8_t *data, std::size_t size, std::uint32_t offset)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const auto cells = frameDump(data, size, offset);
+    for (std::size_t i = 0; i < DumpBytes; ++i) {
+        const DumpCell &cell = cells[i];
+        if (offset + i >= size) {
+            check(cell.role == DumpCell::Role::Blank, "dump cell past the end is blank");
+            continue;
+        }
+        const std::uint8_t byte = data[offset + i];
+        check(cell.text[0] == Hex[byte >> 4] && cell.text[1] == Hex[byte & 15], "dump cell text");
+        const bool marker = i >= 5 && i < 29;
+        check(cell.role == (marker ? DumpCell::Role::Highlight : DumpCell::Role::Text), "dump cell role");
+    }
+}
+
+std::uint32_t little32(const Bytes &b, std::size_t at)
+{
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16
+         | std::uint32_t(b[at + 3]) << 24;
+}
+
+// The sound file: its size fields match its length, and its samples are the
+// lead-in, the 1470 bytes before each frame after the first, and the file's
+// last 1470 bytes, taken from the reference table.
+void checkWav(const std::string &path, const std::uint8_t *data, std::size_t size,
+              const std::vector<std::uint32_t> &frames)
+{
+    std::ifstream in(path, std::ios::binary);
+    const Bytes wav{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    check(wav.size() >= WavHeaderBytes, "sound file holds its header");
+    check(little32(wav, 4) == wav.size() - 8, "RIFF size field");
+    check(little32(wav, 40) == wav.size() - WavHeaderBytes, "data size field");
+
+    Bytes expected(data + LeadAudioOffset, data + LeadAudioOffset + LeadAudioBytes);
+    for (std::size_t k = 1; k < frames.size(); ++k)
+        expected.insert(expected.end(), data + frames[k] - FrameAudioBytes, data + frames[k]);
+    if (!frames.empty())
+        expected.insert(expected.end(), data + size - FrameAudioBytes, data + size);
+    check(std::equal(expected.begin(), expected.end(), wav.begin() + WavHeaderBytes, wav.end()),
+          "sound samples are the input's bytes");
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inputSize)
 {
     static LoadedFile state;
-    const std::string input = folder() + "/input.avf";
-    std::FILE *out = std::fopen(input.c_str(), "wb");
+    if (inputSize < 2)
+        return 0;
+    const std::uint8_t *data = input + 2;
+    const std::size_t size = inputSize - 2;
+    const std::string path = folder() + "/input.avf";
+    std::FILE *out = std::fopen(path.c_str(), "wb");
     if (!out || std::fwrite(data, 1, size, out) != size || std::fclose(out) != 0)
         std::abort();
 
+    const std::string wav = wavPathFor(path);
+    ::unlink(wav.c_str());
     try {
-        if (loadFile(state, input) != LoadOutcome::Accepted)
+        if (loadFile(state, path, tuningFrom(input[0], input[1], size)) != LoadOutcome::Accepted)
             return 0;
+        check(state.fileData.size() == size
+                  && std::memcmp(state.fileData.data(), data, size) == 0,
+              "loaded bytes are the file's");
         (void)headerLines(state.header);
         scanLoadedFile(state);
-        for (std::uint32_t k = 0; k < state.framesFound; ++k)
-            (void)frameDump(state.fileData.data(), state.fileData.size(), state.frameOffsets[k]);
-        extractAudio(state);
+        const auto frames = referenceFrames(data, size, state.frameOffsets.size());
+        check(state.framesFound == frames.size()
+                  && std::equal(frames.begin(), frames.end(), state.frameOffsets.data()),
+              "frame table equals the byte-by-byte scan");
+        for (std::size_t k = 0; k < std::min<std::size_t>(frames.size(), 64); ++k)
+            checkDump(data, size, frames[k]);
+        try {
+            extractAudio(state);
+        } catch (const AppError &) {
+            check(::access(wav.c_str(), F_OK) != 0, "a refused sound file is not written");
+            return 0;
+        }
+        checkWav(wav, data, size, frames);
     } catch (const AppError &) {
         // A clear message for the user; nothing to check here.
     }
-    ::unlink(wavPathFor(input).c_str());
     return 0;
 }

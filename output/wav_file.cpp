@@ -3,60 +3,46 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/little_endian.h"
-#include "video/avf_layout.h"
 #include "video/loaded_file.h"
 
-#include <cctype>
-#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::uint32_t SampleRate = 22050;
 
-bool isFolderEnd(char c)
+void throwIfRefused(const ExtractionPlan &plan)
 {
-    return c == '/' || c == '\\' || c == ':';
+    if (!plan.refusal.empty())
+        throw AppError(plan.refusal);
 }
 
-std::string lowerCase(std::string text)
+void writeSound(File &file, const ExtractionPlan &plan, const std::uint8_t *data)
 {
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    file.write(wavHeader(plan.dataBytes).data(), WavHeaderBytes);
+    for (const AudioBlock &block : plan.blocks)
+        file.write(data + block.offset, block.bytes);
 }
 
-// "clip.WAV" would become "clip.wav": the same file where case is not told apart.
-bool hasWavExtension(const std::string &path)
+// The permissions a file created the ordinary way gets: 0666 less the umask.
+mode_t createdFileMode()
 {
-    return lowerCase(wavPathFor(path)) == lowerCase(path);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
-// Everything the sound is made of must lie inside the file, and the sizes
-// must fit the header's 32-bit fields; checked before the file is created.
-std::uint32_t checkedDataBytes(const LoadedFile &state)
+// "folder/.clip.wav.XXXXXX": hidden, in the same folder, so the rename
+// that completes it never crosses file systems.
+std::string temporaryNameBeside(const std::string &path)
 {
-    const std::size_t length = state.fileData.size();
-    if (length < LeadAudioOffset + LeadAudioBytes)
-        throw AppError("Not written: the file is too short to hold its lead-in sound");
-    for (std::uint32_t k = 1; k < state.framesFound; ++k)
-        if (state.frameOffsets[k] < FrameAudioBytes)
-            throw AppError("Not written: frame " + std::to_string(k - 1)
-                           + "'s sound would start before the beginning of the file");
-    const std::uint64_t data = LeadAudioBytes + std::uint64_t(state.framesFound) * FrameAudioBytes;
-    if (data + 36 > std::numeric_limits<std::uint32_t>::max())
-        throw AppError("Not written: the sound is too long for a WAV file");
-    return static_cast<std::uint32_t>(data);
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
 }
 
 } // namespace
-
-std::string wavPathFor(const std::string &inputPath)
-{
-    const std::size_t last = inputPath.find_last_of("./\\:");
-    const bool extension = last != std::string::npos && inputPath[last] == '.'
-                        && last > 0 && !isFolderEnd(inputPath[last - 1]);
-    return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
-}
 
 std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
 {
@@ -81,23 +67,34 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
     return header;
 }
 
+void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data)
+{
+    throwIfRefused(plan);
+    File file = File::create(plan.outputPath.c_str());
+    writeSound(file, plan, data);
+    file.close();
+}
+
+void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
+                       void (*started)(const char *temporaryPath))
+{
+    throwIfRefused(plan);
+    static const mode_t mode = createdFileMode();
+    std::string temporary = temporaryNameBeside(plan.outputPath);
+    File file = File::createUnique(temporary, mode);
+    if (started)
+        started(temporary.c_str());
+    try {
+        writeSound(file, plan, data);
+        file.close();
+        renameFile(temporary.c_str(), plan.outputPath.c_str());
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
 void extractAudio(const LoadedFile &state)
 {
-    const std::string input = state.fileName.data();
-    const std::string output = wavPathFor(input);
-    if (hasWavExtension(input) || sameFile(input.c_str(), output.c_str()))
-        throw AppError("Not written: the sound file would replace the video file itself");
-    const std::uint32_t dataBytes = checkedDataBytes(state);
-
-    const std::uint8_t *data = state.fileData.data();
-    File file = File::create(output.c_str());
-    file.write(wavHeader(dataBytes).data(), WavHeaderBytes);
-    file.write(data + LeadAudioOffset, LeadAudioBytes);
-    // The sound of frame k-1 ends where frame k starts; the last frame's is
-    // the end of the file.
-    for (std::uint32_t k = 1; k < state.framesFound; ++k)
-        file.write(data + state.frameOffsets[k] - FrameAudioBytes, FrameAudioBytes);
-    if (state.framesFound > 0)
-        file.write(data + state.fileData.size() - FrameAudioBytes, FrameAudioBytes);
-    file.close();
+    writeWavInPlace(planExtraction(state), state.fileData.data());
 }

@@ -1,26 +1,31 @@
 #pragma once
 
+#include "extraction_plan.h"
+
 #include <array>
 #include <cstdint>
-#include <string>
 
 struct LoadedFile;
 
 inline constexpr std::size_t WavHeaderBytes = 44;
 
-// The sound file's path: the input's path with its extension replaced by
-// ".wav", or ".wav" added when its name has none. '/', '\' and ':' end a
-// folder, so a dot in a folder's name is never taken for an extension, and a
-// name's leading dot (".clip") is part of the name, not an extension.
-std::string wavPathFor(const std::string &inputPath);
-
 // The canonical 44-byte header of unsigned 8-bit mono PCM at 22050 Hz
 // followed by dataBytes of samples.
 std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes);
 
-// Writes the sound of the loaded file beside it: the lead-in, then the
-// sound of each frame the last scan found, in order. Throws AppError, with
-// nothing written, when the sound does not lie inside the file or the sound
-// file would replace the video file; a file error while writing leaves what
-// was written so far.
+// Writes the plan's sound file from data, the video file's bytes: created or
+// emptied at its path, then the header and each block in one write of its
+// exact length. A refused plan throws its refusal with nothing written; a
+// file error while writing leaves what was written so far.
+void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data);
+
+// Writes the plan's sound file under a temporary name in the same folder and
+// renames it to its path once complete: the path holds the old file or the
+// whole new one, never a part. On failure the temporary file is removed.
+// started, when given, is told the temporary name before anything is written,
+// so that an interrupted program can remove it.
+void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
+                       void (*started)(const char *temporaryPath) = nullptr);
+
+// "Extract Audio": the loaded file's sound, written in place beside it.
 void extractAudio(const LoadedFile &state);

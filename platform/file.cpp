@@ -3,6 +3,8 @@
 #include "app_error.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +46,20 @@ File File::openRead(const char *path)
 File File::create(const char *path)
 {
     return File(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+File File::createUnique(std::string &pathTemplate, unsigned mode)
+{
+    const int fd = ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+    if (fd < 0)
+        fail(errno, pathTemplate.c_str());
+    File file(fd);
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+        const int error = errno;
+        ::unlink(pathTemplate.c_str());
+        fail(error);
+    }
+    return file;
 }
 
 File::File(File &&other) noexcept : fd_(other.fd_)
@@ -109,6 +125,12 @@ void File::close()
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
         fail(errno);
+}
+
+void renameFile(const char *from, const char *to)
+{
+    if (::rename(from, to) != 0)
+        fail(errno, to);
 }
 
 bool sameFile(const char *a, const char *b)

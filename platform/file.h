@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // A file's identity, size and modification time.
 struct FileStamp {
@@ -22,6 +23,9 @@ public:
     static File openRead(const char *path);
     // Creates the file, or empties it when it exists, for writing.
     static File create(const char *path);
+    // Creates a new file whose name is pathTemplate with its trailing
+    // "XXXXXX" made unique, and writes that name back into pathTemplate.
+    static File createUnique(std::string &pathTemplate, unsigned mode);
 
     File(File &&other) noexcept;
     File &operator=(File &&) = delete;
@@ -45,6 +49,9 @@ private:
     explicit File(int fd) : fd_(fd) {}
     int fd_;
 };
+
+// Renames from to to, replacing any file at to in one step.
+void renameFile(const char *from, const char *to);
 
 // Whether the two paths name one file on disk (the same device and inode):
 // also true through links, and for two spellings on a case-blind file system.

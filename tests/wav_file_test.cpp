@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +49,7 @@ std::vector<std::string> filesIn(const TempDir &dir)
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
         names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -240,4 +245,61 @@ TEST(ExtractAudio, ARealWavReaderAcceptsTheFile)
     EXPECT_NE(text.find("136710 samples"), std::string::npos) << text;
     EXPECT_NE(text.find("8-bit Unsigned Integer PCM"), std::string::npos) << text;
     EXPECT_EQ(text.find("WARN"), std::string::npos) << text;
+}
+
+TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
+{
+    TempDir dir;
+    LoadedFile state;
+    loadAndScan(state, dir.write("clip.avf", synthVideo(1, 1)));
+    const ExtractionPlan plan = planExtraction(state);
+    const Bytes longer(400000, 0xEE);
+    for (auto write : {+[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavInPlace(p, d); },
+                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavReplacing(p, d); }}) {
+        dir.write("clip.wav", longer);
+        write(plan, state.fileData.data());
+        EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
+    }
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
+}
+
+TEST(WavWriters, ReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
+{
+    TempDir dir;
+    LoadedFile state;
+    loadAndScan(state, dir.write("clip.avf", synthVideo(2, 2)));
+    const ExtractionPlan plan = planExtraction(state);
+
+    // A write that fails part way: the old file stays, the temporary goes.
+    const std::string old = "an earlier sound file";
+    dir.write("clip.wav", old);
+    const std::string said = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{50000, 50000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            writeWavReplacing(plan, state.fileData.data());
+        } catch (const AppError &e) {
+            return std::string(e.what());
+        }
+        return std::string("written");
+    });
+    EXPECT_EQ(said, "Disk full");
+    const Bytes kept = readBytes(dir.file("clip.wav"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), old);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
+
+    // A complete write: the same bytes the window writes in place, with the
+    // permissions of an ordinary new file.
+    writeWavReplacing(plan, state.fileData.data());
+    const Bytes replaced = readBytes(dir.file("clip.wav"));
+    writeWavInPlace(plan, state.fileData.data());
+    EXPECT_EQ(readBytes(dir.file("clip.wav")), replaced);
+    std::filesystem::remove(dir.file("clip.wav"));
+    const mode_t mask = ::umask(022);
+    writeWavReplacing(plan, state.fileData.data());
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("clip.wav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
 }

@@ -3,7 +3,7 @@
 #include "temp_dir.h"
 #include "window_driver.h"
 
-#include "platform/canvas.h"
+#include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/u_demux.h"
 #include "video/loaded_file.h"

@@ -1,6 +1,6 @@
 #include "error_box.h"
 
-#include "app_error.h"
+#include "platform/app_error.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,0 +1,95 @@
+#include "extraction_plan.h"
+
+#include "platform/file.h"
+#include "video/avf_layout.h"
+#include "video/loaded_file.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+bool isFolderEnd(char c)
+{
+    return c == '/' || c == '\\' || c == ':';
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// "clip.WAV" would become "clip.wav": the same file where case is not told apart.
+bool hasWavExtension(const std::string &path)
+{
+    return lowerCase(wavPathFor(path)) == lowerCase(path);
+}
+
+std::string nameOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Why the sound cannot be taken from the file, or empty when it can: all of
+// it must lie inside the file, and its sizes must fit the header's fields.
+std::string soundOutsideTheFile(std::size_t fileSize, const std::uint32_t *frameOffsets,
+                                std::size_t framesFound)
+{
+    if (fileSize < LeadAudioOffset + LeadAudioBytes)
+        return "Not written: the file is too short to hold its lead-in sound";
+    for (std::size_t k = 1; k < framesFound; ++k)
+        if (frameOffsets[k] < FrameAudioBytes)
+            return "Not written: frame " + std::to_string(k - 1)
+                 + "'s sound would start before the beginning of the file";
+    const std::uint64_t data = LeadAudioBytes + std::uint64_t(framesFound) * FrameAudioBytes;
+    if (data + 36 > std::numeric_limits<std::uint32_t>::max())
+        return "Not written: the sound is too long for a WAV file";
+    return {};
+}
+
+} // namespace
+
+std::string wavPathFor(const std::string &inputPath)
+{
+    const std::size_t last = inputPath.find_last_of("./\\:");
+    const bool extension = last != std::string::npos && inputPath[last] == '.'
+                        && last > 0 && !isFolderEnd(inputPath[last - 1]);
+    return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
+}
+
+ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
+                              const std::uint32_t *frameOffsets, std::size_t framesFound,
+                              const std::string &outputFolder)
+{
+    ExtractionPlan plan;
+    plan.outputPath = wavPathFor(inputPath);
+    if (!outputFolder.empty())
+        plan.outputPath = outputFolder + (outputFolder.back() == '/' ? "" : "/") + nameOf(plan.outputPath);
+    if (hasWavExtension(inputPath) || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
+        plan.refusal = "Not written: the sound file would replace the video file itself";
+        return plan;
+    }
+    plan.refusal = soundOutsideTheFile(fileSize, frameOffsets, framesFound);
+    if (!plan.refusal.empty())
+        return plan;
+
+    plan.dataBytes = static_cast<std::uint32_t>(LeadAudioBytes + framesFound * FrameAudioBytes);
+    plan.blocks.reserve(framesFound + 1);
+    plan.blocks.push_back({LeadAudioOffset, LeadAudioBytes});
+    // The sound of frame k-1 ends where frame k starts; the last frame's is
+    // the end of the file.
+    for (std::size_t k = 1; k < framesFound; ++k)
+        plan.blocks.push_back({frameOffsets[k] - FrameAudioBytes, FrameAudioBytes});
+    if (framesFound > 0)
+        plan.blocks.push_back({fileSize - FrameAudioBytes, FrameAudioBytes});
+    return plan;
+}
+
+ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder)
+{
+    return planExtraction(state.fileName.data(), state.fileData.size(), state.frameOffsets.data(),
+                          state.framesFound, outputFolder);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LoadedFile;
+
+// A span of the video file's bytes copied into the sound file.
+struct AudioBlock {
+    std::size_t offset = 0;
+    std::size_t bytes = 0;
+    bool operator==(const AudioBlock &) const = default;
+};
+
+// Everything that decides a sound file, worked out before anything is
+// written: where it goes, which bytes of the video make it up, in order, and
+// how many; or why it must not be written at all. The window and the command
+// line both write from a plan, so both keep the same rules.
+struct ExtractionPlan {
+    std::string outputPath;
+    std::uint32_t dataBytes = 0;
+    std::vector<AudioBlock> blocks;
+    // Why nothing may be written; empty when the plan may be written.
+    std::string refusal;
+};
+
+// The sound file's path: the input's path with its extension replaced by
+// ".wav", or ".wav" added when its name has none. '/', '\' and ':' end a
+// folder, so a dot in a folder's name is never taken for an extension, and a
+// name's leading dot (".clip") is part of the name, not an extension.
+std::string wavPathFor(const std::string &inputPath);
+
+// The sound of a video file of fileSize bytes whose frames start at the
+// first framesFound entries of frameOffsets: the lead-in, then the 1470
+// bytes before each frame after the first, then the file's last 1470 bytes.
+// Refused when any of it lies outside the file, when the sizes do not fit a
+// WAV file's 32-bit fields, or when the sound file would be the video file
+// itself. With an outputFolder the sound file goes there under the name it
+// would have beside the input.
+ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
+                              const std::uint32_t *frameOffsets, std::size_t framesFound,
+                              const std::string &outputFolder = {});
+ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder = {});

@@ -90,6 +90,6 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
 
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder)
 {
-    return planExtraction(state.fileName.data(), state.fileData.size(), state.frameOffsets.data(),
+    return planExtraction(state.fileName, state.fileData.size(), state.frameOffsets.data(),
                           state.framesFound, outputFolder);
 }

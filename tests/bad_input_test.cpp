@@ -55,6 +55,7 @@ Seen dropAndExtract(const std::string &path)
     Seen seen;
     seen.onExtract = ButtonDisabled;
     try {
+        checkWindowPath(path);
         if (loadFile(state, path) == LoadOutcome::Rejected)
             seen.onDrop = "invalid file!";
     } catch (const AppError &e) {

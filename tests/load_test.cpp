@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ TEST(Load, FileNameAndDataDescribeTheFileRead)
     const std::string path = dir.write("clip.avf", bytes);
     LoadedFile state;
     ASSERT_EQ(loadFile(state, path), LoadOutcome::Accepted);
-    EXPECT_STREQ(state.fileName.data(), path.c_str());
+    EXPECT_EQ(state.fileName, path);
     ASSERT_EQ(state.fileData.size(), 300u);
     EXPECT_EQ(std::memcmp(state.fileData.data(), bytes.data(), bytes.size()), 0);
     // The header is a view onto the data, not a copy.
@@ -171,10 +172,20 @@ TEST(Load, PathErrors)
     LoadedFile state;
     EXPECT_EQ(loadError(state, dir.file("missing.avf")), "File not found");
     EXPECT_EQ(loadError(state, dir.path()), "File access denied");
-    // 255 bytes is the longest path taken; one more is refused, never cut short.
+    // Loading takes any path Linux takes; the window's own limit is 255
+    // bytes, and one more is refused, never cut short.
     const std::string prefix = dir.path() + "/";
     const std::string longest = prefix + std::string(255 - prefix.size(), 'a');
-    EXPECT_EQ(loadError(state, longest), "File not found");
-    EXPECT_EQ(loadError(state, longest + "a"), "Path too long: at most 255 bytes");
-    EXPECT_STREQ(state.fileName.data(), longest.c_str());
+    EXPECT_NO_THROW(checkWindowPath(longest));
+    try {
+        checkWindowPath(longest + "a");
+        ADD_FAILURE() << "a path of 256 bytes passed";
+    } catch (const AppError &e) {
+        EXPECT_EQ(std::string(e.what()), "Path too long: at most 255 bytes");
+    }
+    std::filesystem::create_directories(prefix + std::string(200, 'd'));
+    const std::string deep = dir.write(std::string(200, 'd') + "/" + std::string(200, 'f') + ".avf",
+                                       avfBytes(1, 1, 0, 16));
+    EXPECT_EQ(loadFile(state, deep), LoadOutcome::Accepted);
+    EXPECT_EQ(state.fileName, deep);
 }

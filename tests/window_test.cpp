@@ -202,7 +202,7 @@ private slots:
     {
         drop({goodFile("one.avf", 1), goodFile("two.avf", 2), goodFile("three.avf", 3)});
         QCOMPARE(listEntries().size(), 1);
-        QVERIFY(QString(state_->fileName.data()).endsWith("/one.avf"));
+        QVERIFY(QString::fromStdString(state_->fileName).endsWith("/one.avf"));
         QVERIFY(boxes_->take().isEmpty());
     }
 
@@ -210,7 +210,7 @@ private slots:
     {
         QVERIFY(!dropUrls(window_.get(), {QUrl("https://example.org/clip.avf")}));
         QApplication::processEvents();
-        QCOMPARE(state_->fileName[0], '\0');
+        QVERIFY(state_->fileName.empty());
     }
 
     void escapeClosesWhicheverControlHasTheFocus_data()

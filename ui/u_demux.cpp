@@ -110,6 +110,7 @@ void Tdpl::DropFile(const std::string &path)
     LoadOutcome outcome;
     {
         BusyCursor busy;
+        checkWindowPath(path);
         outcome = loadFile(state_, path);
     }
     if (outcome == LoadOutcome::Rejected) {

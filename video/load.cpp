@@ -11,20 +11,15 @@ namespace {
 
 void setFileName(LoadedFile &state, const std::string &path)
 {
-    // A cut-down path could name another file, and the sound file's path is
-    // made from it: refuse rather than truncate.
-    if (path.size() >= state.fileName.size())
-        throw AppError("Path too long: at most 255 bytes");
     if (path.find('\0') != std::string::npos)
         throw FileError(FileError::InvalidFilename);
-    std::fill(state.fileName.begin(), state.fileName.end(), '\0');
-    std::copy(path.begin(), path.end(), state.fileName.begin());
+    state.fileName = path;
 }
 
 void readWhole(LoadedFile &state, const LoadTuning &tuning)
 {
     state.scannedRanges.clear();
-    File file = File::openRead(state.fileName.data());
+    File file = File::openRead(state.fileName.c_str());
     state.openedStamp = file.stamp();
     const std::uint64_t size = state.openedStamp.size;
     if (size > static_cast<std::uint64_t>(INT32_MAX))
@@ -55,6 +50,14 @@ LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTunin
         return LoadOutcome::Rejected;
     state.frameOffsets.resize(state.header.frames());
     return LoadOutcome::Accepted;
+}
+
+void checkWindowPath(const std::string &path)
+{
+    // A cut-down path could name another file, and the sound file's path is
+    // made from it: refuse rather than truncate.
+    if (path.size() > WindowPathBytes)
+        throw AppError("Path too long: at most 255 bytes");
 }
 
 std::array<std::string, 3> headerLines(const TAvfHeader &header)

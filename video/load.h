@@ -20,5 +20,10 @@ enum class LoadOutcome {
 // AppError. A rejected file leaves the frame table untouched.
 LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});
 
+// The window holds a dropped path in 255 bytes: a longer one is refused
+// before anything is loaded. Other front ends take any path Linux takes.
+inline constexpr std::size_t WindowPathBytes = 255;
+void checkWindowPath(const std::string &path);
+
 // "width: 640", "height: 480", "frames: 3".
 std::array<std::string, 3> headerLines(const TAvfHeader &header);

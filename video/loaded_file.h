@@ -5,15 +5,15 @@
 #include "paged_arrays.h"
 #include "platform/file.h"
 
-#include <array>
+#include <string>
 #include <cstdint>
 
 // The file most recently dropped, kept from one event to the next. Loading
 // writes it; the outputs only read it. Nothing is cleared between loads:
 // each load overwrites what it writes and leaves the rest.
 struct LoadedFile {
-    // The path, zero-terminated: at most 255 bytes.
-    std::array<char, 256> fileName{};
+    // The path as bytes, set before the file is read.
+    std::string fileName;
     ByteArray fileData;
     TAvfHeader header;
     OffsetTable frameOffsets;

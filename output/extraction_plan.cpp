@@ -60,14 +60,20 @@ std::string wavPathFor(const std::string &inputPath)
     return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
 }
 
+std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder)
+{
+    const std::string beside = wavPathFor(inputPath);
+    if (outputFolder.empty())
+        return beside;
+    return outputFolder + (outputFolder.back() == '/' ? "" : "/") + nameOf(beside);
+}
+
 ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
                               const std::uint32_t *frameOffsets, std::size_t framesFound,
                               const std::string &outputFolder)
 {
     ExtractionPlan plan;
-    plan.outputPath = wavPathFor(inputPath);
-    if (!outputFolder.empty())
-        plan.outputPath = outputFolder + (outputFolder.back() == '/' ? "" : "/") + nameOf(plan.outputPath);
+    plan.outputPath = soundFilePath(inputPath, outputFolder);
     if (hasWavExtension(inputPath) || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
         plan.refusal = "Not written: the sound file would replace the video file itself";
         return plan;

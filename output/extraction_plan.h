@@ -32,6 +32,10 @@ struct ExtractionPlan {
 // name's leading dot (".clip") is part of the name, not an extension.
 std::string wavPathFor(const std::string &inputPath);
 
+// Where the sound file of inputPath goes: beside it, or with an outputFolder
+// there under the name it would have beside the input.
+std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder = {});
+
 // The sound of a video file of fileSize bytes whose frames start at the
 // first framesFound entries of frameOffsets: the lead-in, then the 1470
 // bytes before each frame after the first, then the file's last 1470 bytes.

@@ -1,7 +1,5 @@
 #include "frame_dump.h"
 
-#include "video/avf_layout.h"
-
 std::array<DumpCell, DumpBytes> frameDump(const std::uint8_t *data, std::size_t size,
                                           std::size_t offset)
 {
@@ -20,8 +18,7 @@ std::array<DumpCell, DumpBytes> frameDump(const std::uint8_t *data, std::size_t 
         }
         const std::uint8_t byte = data[offset + i];
         cell.text = {Hex[byte >> 4], Hex[byte & 0x0F], '\0'};
-        const bool marker = i >= FrameMarkerOffset && i < FrameMarkerOffset + FrameMarker.size();
-        cell.role = marker ? DumpCell::Role::Highlight : DumpCell::Role::Text;
+        cell.role = isMarkerByte(i) ? DumpCell::Role::Highlight : DumpCell::Role::Text;
     }
     return cells;
 }

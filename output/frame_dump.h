@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video/avf_layout.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,12 @@ inline constexpr int DumpLeft = 0;
 inline constexpr int DumpTop = 200;
 inline constexpr int DumpColumnWidth = 22;
 inline constexpr int DumpRowHeight = 16;
+
+// Whether byte i of a frame belongs to its marker, drawn in the highlight colour.
+inline bool isMarkerByte(std::size_t i)
+{
+    return i >= FrameMarkerOffset && i < FrameMarkerOffset + FrameMarker.size();
+}
 
 struct DumpCell {
     enum class Role {

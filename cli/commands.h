@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The subcommands. Each returns the program's exit status: 0 when every
+// file succeeded, 1 when any failed.
+
+enum class TableFormat { Text, Json, Csv };
+
+int runInfo(const std::vector<std::string> &files, TableFormat format);
+int runFrames(const std::vector<std::string> &files, TableFormat format);
+
+struct ExtractOptions {
+    std::string outputFolder; // empty: beside each input
+    unsigned jobs = 0;        // 0: as many as cores and memory allow
+};
+int runExtract(const std::vector<std::string> &files, const ExtractOptions &options);
+
+enum class ColorChoice { Never, Always, Auto };
+int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color);

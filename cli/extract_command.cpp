@@ -1,0 +1,205 @@
+// extract: the sound file of each input by the window's rules, written under
+// a temporary name and renamed when complete, several files at a time.
+#include "commands.h"
+#include "diagnostics.h"
+#include "inspect.h"
+#include "output/wav_file.h"
+#include "platform/app_error.h"
+#include "platform/file.h"
+#include "video/loaded_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The sound files being written, so that an interrupted run removes them
+// rather than leave a file whose header claims more than it holds. One slot
+// per worker; read by the signal handler, hence fixed arrays.
+struct TemporarySlot {
+    std::atomic<bool> inUse{false};
+    char path[PATH_MAX + 1] = {};
+};
+constexpr unsigned MaxJobs = 256;
+TemporarySlot temporaries[MaxJobs];
+thread_local unsigned workerSlot = 0;
+
+void rememberTemporary(const char *path)
+{
+    TemporarySlot &slot = temporaries[workerSlot];
+    const std::size_t n = std::min<std::size_t>(std::strlen(path), PATH_MAX);
+    std::memcpy(slot.path, path, n);
+    slot.path[n] = '\0';
+    slot.inUse = true;
+}
+
+void forgetTemporary()
+{
+    temporaries[workerSlot].inUse = false;
+}
+
+extern "C" void removeTemporariesAndDie(int signal)
+{
+    for (TemporarySlot &slot : temporaries)
+        if (slot.inUse)
+            ::unlink(slot.path);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void removeTemporariesOnInterrupt()
+{
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, removeTemporariesAndDie);
+}
+
+std::uint64_t availableMemoryBytes()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    std::uint64_t kib = 0;
+    std::string unit;
+    while (meminfo >> key >> kib >> unit)
+        if (key == "MemAvailable:")
+            return kib * 1024;
+    return std::numeric_limits<std::uint64_t>::max();
+}
+
+// The folder part of a path, resolved, and the name: two spellings of one
+// folder ("./a", "a", a link to it) give the same key.
+std::string outputKey(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
+    return (resolved ? std::string(resolved.get()) : folder) + "/" + name;
+}
+
+struct Job {
+    std::string input;
+    std::string refusal; // set before the workers start: nothing is done for it
+};
+
+// Marks the later of two inputs whose sound files would be one file, and an
+// input whose sound file would be another input.
+std::vector<Job> planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
+{
+    std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
+    for (const std::string &file : files) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0)
+            inputs.insert({info.st_dev, info.st_ino});
+    }
+    std::vector<Job> jobs;
+    std::set<std::string> outputs;
+    for (const std::string &file : files) {
+        Job job{file, {}};
+        const std::string output = soundFilePath(file, outputFolder);
+        struct stat info {};
+        if (!outputs.insert(outputKey(output)).second)
+            job.refusal = "Not written: an earlier file of this run has the same sound file";
+        else if (::stat(output.c_str(), &info) == 0 && inputs.count({info.st_dev, info.st_ino})
+                 && !sameFile(file.c_str(), output.c_str()))
+            job.refusal = "Not written: the sound file would replace another input file";
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+// As many workers as cores, fewer when their load buffers, each as large as
+// the largest input, would take more than half of the memory available.
+unsigned defaultJobs(const std::vector<std::string> &files)
+{
+    std::uint64_t largest = 1;
+    for (const std::string &file : files) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0)
+            largest = std::max<std::uint64_t>(largest, static_cast<std::uint64_t>(info.st_size));
+    }
+    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largest;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, cores));
+}
+
+// One input: load, plan, write. Returns the failure's text, or empty.
+std::string extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder,
+                       const LoadTuning &tuning)
+{
+    if (!job.refusal.empty())
+        return errorBoxText(job.refusal);
+    const std::string error = loadForCommandLine(state, job.input, tuning);
+    if (!error.empty())
+        return error;
+    try {
+        writeWavReplacing(planExtraction(state, outputFolder), state.fileData.data(), rememberTemporary);
+        forgetTemporary();
+    } catch (const AppError &failure) {
+        forgetTemporary();
+        return errorBoxText(failure.what());
+    }
+    return {};
+}
+
+} // namespace
+
+int runExtract(const std::vector<std::string> &files, const ExtractOptions &options)
+{
+    const std::vector<Job> jobs = planJobs(files, options.outputFolder);
+    const unsigned workers = std::min<unsigned>(
+        {options.jobs > 0 ? options.jobs : defaultJobs(files), static_cast<unsigned>(files.size()), MaxJobs});
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    LoadTuning tuning;
+    tuning.ranges = std::max(1u, cores / workers);
+
+    removeTemporariesOnInterrupt();
+    ProgressLine progress(files.size());
+    // Results are told in argument order, whatever order the workers end in.
+    std::mutex resultsLock;
+    std::vector<std::optional<std::string>> results(jobs.size());
+    std::size_t told = 0;
+    std::size_t failed = 0;
+    auto tell = [&](std::size_t i, std::string error) {
+        const std::lock_guard<std::mutex> lock(resultsLock);
+        results[i] = std::move(error);
+        for (; told < results.size() && results[told]; ++told) {
+            if (!results[told]->empty()) {
+                reportFailure(jobs[told].input, *results[told]);
+                ++failed;
+            }
+            progress.advance(jobs[told].input);
+        }
+    };
+    std::atomic<std::size_t> next{0};
+    auto work = [&](unsigned slot) {
+        workerSlot = slot;
+        LoadedFile state; // each worker keeps its buffer from one file to the next
+        for (std::size_t i; (i = next++) < jobs.size();)
+            tell(i, extractOne(state, jobs[i], options.outputFolder, tuning));
+    };
+    std::vector<std::thread> threads;
+    for (unsigned slot = 1; slot < workers; ++slot)
+        threads.emplace_back(work, slot);
+    work(0);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    if (files.size() > 1)
+        std::fprintf(stderr, "%zu written, %zu failed\n", files.size() - failed, failed);
+    return failed > 0 ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+#include "cli_runner.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+std::vector<std::string> environmentFor(const CliRunOptions &options)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool dropped = false;
+        for (const std::string &unset : options.unsetEnv)
+            dropped = dropped || unset == name;
+        for (const std::string &set : options.setEnv)
+            dropped = dropped || set.substr(0, set.find('=')) == name;
+        if (!dropped)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), options.setEnv.begin(), options.setEnv.end());
+    return env;
+}
+
+std::vector<char *> pointersTo(std::vector<std::string> &strings)
+{
+    std::vector<char *> pointers;
+    for (std::string &s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Reads both descriptors to their ends; a terminal's end is EIO.
+void drain(int outFd, int errFd, CliRun &run)
+{
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string *into[2] = {&run.out, &run.err};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+            return;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char buffer[65536];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                into[i]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+} // namespace
+
+CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options)
+{
+    std::vector<std::string> argv = {TESSIVAR_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = environmentFor(options);
+    std::vector<char *> argp = pointersTo(argv);
+    std::vector<char *> envp = pointersTo(env);
+
+    int out[2];
+    int err[2];
+    if (options.stdoutIsTerminal) {
+        if (::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0)
+            return {};
+    } else if (::pipe2(out, O_CLOEXEC) != 0) {
+        return {};
+    }
+    if (::pipe2(err, O_CLOEXEC) != 0)
+        return {};
+    if (options.stdoutClosed) {
+        ::close(out[0]);
+        out[0] = -1;
+    }
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int none = ::open("/dev/null", O_RDONLY);
+        ::dup2(none, STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
+            ::_exit(127);
+        ::execve(argp[0], argp.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    CliRun run;
+    if (options.stdoutClosed) {
+        drain(::open("/dev/null", O_RDONLY), err[0], run);
+    } else {
+        drain(out[0], err[0], run);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    return run;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs tessivar-cli as a script would: arguments as bytes, no standard input,
+// standard output and standard error captured apart.
+struct CliRun {
+    int status = -1;  // the exit status, when it exited
+    int signal = 0;   // the signal that ended it, when one did
+    std::string out;
+    std::string err;
+};
+
+struct CliRunOptions {
+    std::vector<std::string> setEnv;   // "NAME=value"
+    std::vector<std::string> unsetEnv; // "NAME"
+    bool stdoutIsTerminal = false;     // standard output on a pseudo-terminal
+    bool stdoutClosed = false;         // standard output a pipe nobody reads
+    std::string workingFolder;
+};
+
+CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options = {});

@@ -1,0 +1,290 @@
+// tessivar-cli run as a script runs it, on generated files: exact texts,
+// exit statuses, JSON parsed, WAV files compared byte for byte.
+#include "avf_bytes.h"
+#include "cli_runner.h"
+#include "output/wav_file.h"
+#include "temp_dir.h"
+#include "video/frame_scan.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string Latin1Name = "caf\xE9 intro.avf"; // "café intro.avf" in ISO-8859-1
+
+// A folder of test files, each kind the batch meets, and runs of the CLI in it.
+class CliFolder {
+public:
+    CliFolder()
+    {
+        dir_.write("good.avf", synthVideo(3, 3));       // 137378 bytes
+        dir_.write("nosig.avf", "just some text, no video");
+        dir_.write("short.avf", firstBytes(synthVideo(3, 3), 15));
+        std::filesystem::create_directory(dir_.file("folder.avf"));
+        dir_.write("fewer.avf", synthVideo(5, 2));      // 135779 bytes
+        dir_.write("more.avf", synthVideo(2, 4));       // 138977 bytes
+        dir_.write(Latin1Name, synthVideo(1, 1));       // 134180 bytes
+    }
+    CliRun run(const std::vector<std::string> &args, CliRunOptions options = {}) const
+    {
+        options.workingFolder = dir_.path();
+        return runCli(args, options);
+    }
+    const TempDir &dir() const { return dir_; }
+
+private:
+    TempDir dir_;
+};
+
+std::string errorLine(const std::string &path, const std::string &text)
+{
+    return "tessivar-cli: " + path + ": " + text + "\n";
+}
+
+std::string noCarriageReturns(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+} // namespace
+
+TEST(CliInfo, EachKindOfFile)
+{
+    const struct {
+        std::string file;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"good.avf", 0, "width: 10\nheight: 10\nframes: 3\nframes found: 3\nsize: 137378\n", ""},
+        {"fewer.avf", 0, "width: 10\nheight: 10\nframes: 5\nframes found: 2\nsize: 135779\n", ""},
+        {"more.avf", 0, "width: 10\nheight: 10\nframes: 2\nframes found: 2\nsize: 138977\n", ""},
+        {Latin1Name, 0, "width: 10\nheight: 10\nframes: 1\nframes found: 1\nsize: 134180\n", ""},
+        {"nosig.avf", 1, "", errorLine("nosig.avf", "invalid file!")},
+        {"short.avf", 1, "", errorLine("short.avf", "invalid file!")},
+        {"missing.avf", 1, "", errorLine("missing.avf", "File not found.")},
+        {"folder.avf", 1, "", errorLine("folder.avf", "File access denied.")},
+        {"no/such/folder.avf", 1, "", errorLine("no/such/folder.avf", "Invalid filename.")},
+    };
+    CliFolder folder;
+    for (const auto &c : cases) {
+        const CliRun run = folder.run({"info", c.file});
+        EXPECT_EQ(run.status, c.status) << c.file;
+        EXPECT_EQ(run.out, c.out) << c.file;
+        EXPECT_EQ(run.err, c.err) << c.file;
+    }
+}
+
+TEST(CliInfo, JsonForABatchWithFailuresAndAnInvalidUtf8Name)
+{
+    CliFolder folder;
+    const CliRun run = folder.run({"info", "--json", "good.avf", "nosig.avf", Latin1Name, "missing.avf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, errorLine("nosig.avf", "invalid file!") + errorLine("missing.avf", "File not found."));
+    const json doc = json::parse(run.out);
+    ASSERT_EQ(doc.size(), 4u);
+    EXPECT_EQ(doc[0], json::parse(R"({"path": "good.avf", "size": 137378, "width": 10, "height": 10,
+                                      "frames_announced": 3, "frames_found": 3})"));
+    EXPECT_EQ(doc[1], json::parse(R"({"path": "nosig.avf", "error": "invalid file!"})"));
+    // The invalid byte is replaced in "path"; the exact bytes are beside it.
+    EXPECT_EQ(doc[2]["path"], "caf\xEF\xBF\xBD intro.avf");
+    EXPECT_EQ(doc[2]["path_base64"], "Y2Fm6SBpbnRyby5hdmY=");
+    EXPECT_EQ(doc[2]["frames_found"], 1);
+    EXPECT_FALSE(doc[0].contains("path_base64"));
+    EXPECT_EQ(doc[3], json::parse(R"({"path": "missing.avf", "error": "File not found."})"));
+}
+
+TEST(CliFrames, TextCsvAndJson)
+{
+    CliFolder folder;
+    const CliRun one = folder.run({"frames", "more.avf"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, "frame 0 @ 132581\nframe 1 @ 134180\n");
+
+    const CliRun two = folder.run({"frames", "fewer.avf", "nosig.avf", Latin1Name});
+    EXPECT_EQ(two.status, 1);
+    EXPECT_EQ(two.out, "fewer.avf:\nframe 0 @ 132581\nframe 1 @ 134180\n\n" + Latin1Name + ":\nframe 0 @ 132581\n");
+    EXPECT_EQ(two.err, errorLine("nosig.avf", "invalid file!"));
+
+    folder.dir().write("a,\"b\".avf", synthVideo(1, 1));
+    const CliRun csv = folder.run({"frames", "--csv", "good.avf", "a,\"b\".avf"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, "path,frame,offset\ngood.avf,0,132581\ngood.avf,1,134180\ngood.avf,2,135779\n"
+                       "\"a,\"\"b\"\".avf\",0,132581\n");
+
+    const CliRun js = folder.run({"frames", "--json", "fewer.avf", "folder.avf"});
+    EXPECT_EQ(js.status, 1);
+    EXPECT_EQ(json::parse(js.out), json::parse(R"([
+        {"path": "fewer.avf", "frames_announced": 5, "offsets": [132581, 134180]},
+        {"path": "folder.avf", "error": "File access denied."}])"));
+    EXPECT_EQ(js.err, errorLine("folder.avf", "File access denied."));
+}
+
+TEST(CliExtract, ABatchGoesOnAfterFailuresAndSumsUp)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const CliRun run = folder.run({"extract", "good.avf", "nosig.avf", Latin1Name, "missing.avf", "more.avf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, errorLine("nosig.avf", "invalid file!") + errorLine("missing.avf", "File not found.")
+                           + "3 written, 2 failed\n");
+    EXPECT_EQ(readBytes(dir.file("good.wav")).size(), 44u + 132300 + 3 * 1470);
+    EXPECT_EQ(readBytes(dir.file("caf\xE9 intro.wav")).size(), 44u + 132300 + 1470);
+    EXPECT_EQ(readBytes(dir.file("more.wav")).size(), 44u + 132300 + 2 * 1470);
+    EXPECT_FALSE(fileExists(dir.file("nosig.wav")));
+    // Nothing else: no temporary files left, no input changed.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 10u);
+    EXPECT_EQ(readBytes(dir.file("good.avf")), synthVideo(3, 3));
+
+    const CliRun single = folder.run({"extract", "fewer.avf"});
+    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.err, ""); // no summary for one file
+}
+
+TEST(CliExtract, SameBytesAsTheWindowWhateverTheJobs)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const std::vector<std::string> files = {"good.avf", "fewer.avf", "more.avf", Latin1Name};
+    std::filesystem::create_directory(dir.file("one"));
+    std::filesystem::create_directory(dir.file("four"));
+    EXPECT_EQ(folder.run({"extract", "--jobs", "1", "-o", "one", "good.avf", "fewer.avf", "more.avf", Latin1Name}).status, 0);
+    EXPECT_EQ(folder.run({"extract", "--jobs", "4", "--output-dir", "four/", "good.avf", "fewer.avf", "more.avf", Latin1Name}).status, 0);
+    for (const std::string &file : files) {
+        LoadedFile state;
+        ASSERT_EQ(loadFile(state, dir.file(file)), LoadOutcome::Accepted);
+        scanLoadedFile(state);
+        extractAudio(state); // the window's own writer, beside the input
+        const std::string wav = wavPathFor(file);
+        const auto window = readBytes(dir.file(wav));
+        EXPECT_FALSE(window.empty()) << file;
+        EXPECT_EQ(readBytes(dir.file("one/" + wav)), window) << file;
+        EXPECT_EQ(readBytes(dir.file("four/" + wav)), window) << file;
+    }
+}
+
+TEST(CliExtract, TwoInputsWithOneSoundFile)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("clip.avf", synthVideo(1, 1));
+    dir.write("clip.AVF", synthVideo(2, 2));
+    const CliRun beside = folder.run({"extract", "--jobs", "2", "clip.avf", "./clip.AVF"});
+    EXPECT_EQ(beside.status, 1);
+    EXPECT_EQ(beside.err, errorLine("./clip.AVF", "Not written: an earlier file of this run has the same sound file.")
+                              + "1 written, 1 failed\n");
+    EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470); // the first one's
+
+    std::filesystem::create_directories(dir.file("a"));
+    std::filesystem::create_directories(dir.file("b"));
+    std::filesystem::create_directories(dir.file("out"));
+    dir.write("a/x.avf", synthVideo(2, 2));
+    dir.write("b/x.avf", synthVideo(1, 1));
+    const CliRun into = folder.run({"extract", "-o", "out", "b/x.avf", "a/x.avf"});
+    EXPECT_EQ(into.status, 1);
+    EXPECT_EQ(into.err, errorLine("a/x.avf", "Not written: an earlier file of this run has the same sound file.")
+                            + "1 written, 1 failed\n");
+    EXPECT_EQ(readBytes(dir.file("out/x.wav")).size(), 44u + 132300 + 1470);
+}
+
+TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("song.WAV", synthVideo(1, 1));
+    dir.write("tiny.avf", avfBytes(1, 1, 0, 1000));
+    const CliRun run = folder.run({"extract", "song.WAV", "tiny.avf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
+                           + errorLine("tiny.avf", "Not written: the file is too short to hold its lead-in sound.")
+                           + "0 written, 2 failed\n");
+    EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
+    EXPECT_FALSE(fileExists(dir.file("tiny.wav")));
+}
+
+TEST(CliDump, LinesColourAndLimits)
+{
+    CliFolder folder;
+    const CliRun plain = folder.run({"dump", "good.avf", "1"});
+    EXPECT_EQ(plain.status, 0);
+    ASSERT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 24);
+    // Frame 1 starts at 134180 = 0x20C24: its number, 0xA5, then the marker.
+    EXPECT_EQ(plain.out.substr(0, 58), "00020c24  01 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n");
+    EXPECT_EQ(plain.out.find('\033'), std::string::npos); // a pipe gets no colour
+
+    const std::string Blue = "\033[1;34m";
+    CliRunOptions terminal;
+    terminal.stdoutIsTerminal = true;
+    terminal.unsetEnv = {"NO_COLOR"};
+    const std::string colored = "00020c24  01 00 00 00 A5 " + Blue + "00 00 00 3F 00 00 00 3F 00 00 00\033[0m\n"
+                                "00020c34  " + Blue + "3F";
+    EXPECT_EQ(noCarriageReturns(folder.run({"dump", "good.avf", "1"}, terminal).out).substr(0, colored.size()),
+              colored);
+    terminal.setEnv = {"NO_COLOR=1"};
+    EXPECT_EQ(folder.run({"dump", "good.avf", "1"}, terminal).out.find('\033'), std::string::npos);
+    CliRunOptions piped;
+    piped.setEnv = {"NO_COLOR=1"};
+    EXPECT_NE(folder.run({"dump", "--color=always", "good.avf", "1"}, piped).out.find(Blue), std::string::npos);
+
+    const CliRun few = folder.run({"dump", "-n", "20", "good.avf", "0"});
+    EXPECT_EQ(few.out, "000205e5  00 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n"
+                       "000205f5  3F 3F 3F 00\n");
+    // The last frame's dump stops at the end of the file.
+    const CliRun last = folder.run({"dump", "--bytes", "100000", "good.avf", "2"});
+    EXPECT_EQ(std::count(last.out.begin(), last.out.end(), '\n'), 100); // 1599 bytes, 16 a line
+
+    const CliRun missing = folder.run({"dump", "good.avf", "3"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, errorLine("good.avf", "no frame 3: 3 frames found"));
+}
+
+TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
+{
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{}, 2},
+        {{"info"}, 2},
+        {{"probe", "x.avf"}, 2},
+        {{"frames", "--json", "--csv", "x.avf"}, 2},
+        {{"extract", "--jobs", "0", "x.avf"}, 2},
+        {{"extract", "--output-dir", "/no/such/folder", "x.avf"}, 2},
+        {{"dump", "x.avf", "one"}, 2},
+        {{"dump", "--color=sometimes", "x.avf", "1"}, 2},
+        {{"--help"}, 0},
+        {{"extract", "--help"}, 0},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(c.args);
+        std::string line;
+        for (const std::string &arg : c.args)
+            line += arg + " ";
+        EXPECT_EQ(run.status, c.status) << line;
+        EXPECT_FALSE((c.status == 0 ? run.out : run.err).empty()) << line;
+    }
+    EXPECT_EQ(runCli({"--version"}).out, "tessivar-cli 0.1\n");
+
+    // A frame list far longer than a pipe holds, into a pipe nobody reads.
+    TempDir dir;
+    const std::string many = dir.write("many.avf", synthVideo(20000, 20000));
+    CliRunOptions closedPipe;
+    closedPipe.stdoutClosed = true;
+    const CliRun closed = runCli({"frames", many}, closedPipe);
+    EXPECT_EQ(closed.signal, SIGPIPE);
+    EXPECT_EQ(closed.err, "");
+}

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isFolderEnd(char c)
-{
-    return c == '/' || c == '\\' || c == ':';
-}
-
 std::string lowerCase(std::string text)
 {
     for (char &c : text)
@@ -55,8 +50,9 @@ std::string soundOutsideTheFile(std::size_t fileSize, const std::uint32_t *frame
 std::string wavPathFor(const std::string &inputPath)
 {
     const std::size_t last = inputPath.find_last_of("./\\:");
-    const bool extension = last != std::string::npos && inputPath[last] == '.'
-                        && last > 0 && !isFolderEnd(inputPath[last - 1]);
+    // A dot that starts a name (".clip") is part of it, not an extension.
+    const bool leadingDot = last == 0 || inputPath[last - 1] == '/';
+    const bool extension = last != std::string::npos && inputPath[last] == '.' && !leadingDot;
     return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
 }
 

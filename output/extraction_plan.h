@@ -26,10 +26,10 @@ struct ExtractionPlan {
     std::string refusal;
 };
 
-// The sound file's path: the input's path with its extension replaced by
-// ".wav", or ".wav" added when its name has none. '/', '\' and ':' end a
-// folder, so a dot in a folder's name is never taken for an extension, and a
-// name's leading dot (".clip") is part of the name, not an extension.
+// The sound file's path: when the last of '.', '\' and ':' in it (or '/',
+// which ends a folder on Linux) is a dot, what comes before it and ".wav";
+// otherwise the whole path and ".wav". So a dot in a folder's name is never
+// taken for an extension, and neither is a name's leading dot (".clip").
 std::string wavPathFor(const std::string &inputPath);
 
 // Where the sound file of inputPath goes: beside it, or with an outputFolder

@@ -26,10 +26,29 @@ void BoxReader::poll()
         box->reject();
 }
 
-bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point)
+namespace {
+
+// Drop data as the window system hands it over: the URI list's bytes as the
+// file manager sent them. (A plain QMimeData keeps a URI list as QUrls and
+// writes it out anew, re-encoded.)
+class RawUriList : public QMimeData {
+public:
+    explicit RawUriList(const QByteArray &bytes) : bytes_(bytes) {}
+    QStringList formats() const override { return {QStringLiteral("text/uri-list")}; }
+    bool hasFormat(const QString &format) const override { return format == QStringLiteral("text/uri-list"); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        return hasFormat(format) ? QVariant(bytes_) : QVariant();
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+bool dropMime(QWidget *window, const QMimeData &mime, QPoint point = {300, 400})
 {
-    QMimeData mime;
-    mime.setUrls(urls);
     QWindow *target = window->windowHandle();
     const Qt::DropActions actions = Qt::CopyAction | Qt::LinkAction;
 
@@ -41,6 +60,20 @@ bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point)
     QDropEvent drop(point, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return accepted;
+}
+
+} // namespace
+
+bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    return dropMime(window, mime, point);
+}
+
+bool dropUriList(QWidget *window, const QByteArray &uriList)
+{
+    return dropMime(window, RawUriList(uriList));
 }
 
 bool dropFiles(QWidget *window, const QStringList &paths)

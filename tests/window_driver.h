@@ -37,3 +37,5 @@ private:
 // window accepted the drag when it entered.
 bool dropUrls(QWidget *window, const QList<QUrl> &urls, QPoint point = {300, 400});
 bool dropFiles(QWidget *window, const QStringList &paths);
+// The same with the raw bytes of a text/uri-list, as a file manager sends it.
+bool dropUriList(QWidget *window, const QByteArray &uriList);

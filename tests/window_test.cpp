@@ -3,6 +3,7 @@
 #include "temp_dir.h"
 #include "window_driver.h"
 
+#include "command_line.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/u_demux.h"
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cctype>
+#include <cstring>
 #include <memory>
 
 class WindowTest : public QObject {
@@ -76,6 +79,31 @@ private:
     void select(int row)
     {
         list()->setCurrentIndex(list()->model()->index(row, 0));
+    }
+
+    // The path as a file manager puts it into a URI list: every byte but
+    // letters, digits, '/', '-', '.' and '_' percent-encoded.
+    static QByteArray fileUri(const std::string &path)
+    {
+        QByteArray uri = "file://";
+        for (unsigned char c : path) {
+            if (std::isalnum(c) || std::strchr("/-._", c))
+                uri += static_cast<char>(c);
+            else
+                uri += QByteArray("%") + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
+        }
+        return uri;
+    }
+
+    // Nothing drawn in the dump's place below the button.
+    bool dumpAreaIsBlank() const
+    {
+        const QImage area = surface().copy(0, 200, 390, 401);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (area.pixel(x, y) != colour(QPalette::Window))
+                    return false;
+        return true;
     }
 
     void expectEmptyWindow()
@@ -211,6 +239,86 @@ private slots:
         QVERIFY(!dropUrls(window_.get(), {QUrl("https://example.org/clip.avf")}));
         QApplication::processEvents();
         QVERIFY(state_->fileName.empty());
+    }
+
+    void aDroppedNameThatIsNotUtf8OpensAndNamesItsSound()
+    {
+        const std::string name = "caf\xE9 #1 100% ?.avf"; // Latin-1, with '#', '%' and '?'
+        const std::string path = dir_->write(name, synthVideo(2, 2));
+        QVERIFY(dropUriList(window_.get(), "# from a file manager\r\n" + fileUri(path) + "\r\n"));
+        QApplication::processEvents();
+        QCOMPARE(info()->toPlainText(), QString("width: 10\nheight: 10\nframes: 2"));
+        QCOMPARE(listEntries().size(), 2);
+        QCOMPARE(state_->fileName, path);
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QVERIFY(fileExists(dir_->file("caf\xE9 #1 100% ?.wav")));
+        QVERIFY(boxes_->take().isEmpty());
+    }
+
+    void uriListsWithoutALocalFileAreRefusedAtDragEnter_data()
+    {
+        QTest::addColumn<QByteArray>("uriList");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("comments only") << QByteArray("# nothing\r\n");
+        QTest::newRow("no local file") << QByteArray("https://example.org/a.avf\r\nfile://far.example/a.avf\r\n");
+        QTest::newRow("malformed percent") << QByteArray("file:///tmp/a%ZZ.avf\r\n");
+    }
+
+    void uriListsWithoutALocalFileAreRefusedAtDragEnter()
+    {
+        QFETCH(QByteArray, uriList);
+        QVERIFY(!dropUriList(window_.get(), uriList));
+        QApplication::processEvents();
+        QVERIFY(state_->fileName.empty());
+        expectEmptyWindow();
+    }
+
+    void aFileOnTheCommandLineLoadsLikeADrop()
+    {
+        const std::string path = dir_->write("caf\xE9.avf", synthVideo(3, 3));
+        std::string program = "tessivar";
+        std::string argument = path;
+        char *argv[] = {program.data(), argument.data(), nullptr};
+        const FileArgument file = fileArgument(2, argv);
+        QCOMPARE(file.path, path);
+        window_->loadLater(file.path);
+        QCOMPARE(listEntries().size(), 0); // not before the event loop runs
+        QApplication::processEvents();
+        QCOMPARE(info()->toPlainText(), QString("width: 10\nheight: 10\nframes: 3"));
+        QCOMPARE(listEntries().size(), 3);
+        QVERIFY(extract()->isEnabled());
+
+        // A missing file gets the box a drop gets, and the window stays.
+        window_->loadLater(dir_->file("missing.avf"));
+        QApplication::processEvents();
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("File not found."));
+        QVERIFY(window_->isVisible());
+        expectEmptyWindow();
+    }
+
+    void theOpenDialogsChoiceLoadsLikeADrop()
+    {
+        window_->fileChosen(goodFile("chosen.avf", 2));
+        QApplication::processEvents();
+        QCOMPARE(listEntries().size(), 2);
+        QVERIFY(extract()->isEnabled());
+    }
+
+    void tabIntoTheListSelectsAndDrawsNothing()
+    {
+        drop({goodFile("clip.avf")});
+        window_->activateWindow();
+        info()->setFocus();
+        QTest::keyClick(info(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list()));
+        QVERIFY(list()->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(dumpAreaIsBlank());
+        // The first arrow key then selects an entry and draws it.
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().size(), 1);
+        QVERIFY(!dumpAreaIsBlank());
     }
 
     void escapeClosesWhicheverControlHasTheFocus_data()

@@ -6,17 +6,31 @@
 
 Canvas::Canvas(const QSize &size, QWidget *parent)
     : QWidget(parent),
-      image_(size, QImage::Format_RGB32),
       brushColor_(palette().color(QPalette::Window)),
       textColor_(palette().color(QPalette::WindowText)),
       textFont_(font())
 {
     resize(size);
+    image_ = QImage(size * devicePixelRatioF(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(devicePixelRatioF());
     image_.fill(palette().color(QPalette::Window));
+}
+
+void Canvas::followDeviceRatio()
+{
+    // The image holds a pixel per device pixel, so that text drawn on a
+    // scaled screen is drawn at its size, not enlarged afterwards. A move
+    // to a screen of another ratio keeps what was drawn, rescaled.
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(image_.devicePixelRatio(), ratio))
+        return;
+    image_ = image_.scaled(size() * ratio);
+    image_.setDevicePixelRatio(ratio);
 }
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
+    followDeviceRatio();
     const QFontMetrics metrics(textFont_);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter(&image_);
@@ -27,8 +41,9 @@ void Canvas::textOut(int x, int y, const QString &text)
     update(cell);
 }
 
-void Canvas::paintEvent(QPaintEvent *event)
+void Canvas::paintEvent(QPaintEvent *)
 {
+    followDeviceRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.drawImage(QPoint(0, 0), image_);
 }

@@ -7,7 +7,8 @@
 
 // A widget whose surface keeps what was drawn on it: text is drawn into an
 // image of the widget, and painting shows that image. What is drawn stays
-// when the window is covered and uncovered.
+// when the window is covered and uncovered. Positions are in the widget's
+// own pixels; on a scaled screen the image has one pixel per device pixel.
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void followDeviceRatio();
+
     QImage image_;
     QColor brushColor_;
     QColor textColor_;

@@ -63,8 +63,8 @@ FrameList::FrameList(FrameListModel *model, QWidget *parent)
 
 int FrameList::selectedIndex() const
 {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() : -1;
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void FrameList::keyboardSearch(const QString &search)
@@ -81,10 +81,12 @@ void FrameList::keyPressEvent(QKeyEvent *event)
     QListView::keyPressEvent(event);
 }
 
-void FrameList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+void FrameList::selectionChanged(const QItemSelection &added, const QItemSelection &removed)
 {
-    QListView::currentChanged(current, previous);
-    if (current.isValid())
+    QListView::selectionChanged(added, removed);
+    // Only an entry becoming selected counts: focus alone makes an entry
+    // current without selecting it.
+    if (!added.isEmpty())
         emit selected();
 }
 
@@ -103,8 +105,8 @@ void FrameList::selectFirstStartingWith(const std::string &prefix)
     if (row < 0 && !prefix.empty())
         return; // no entry begins with it: the selection stays
     const QModelIndex index = model_->index(row);
-    if (row < 0 || index == currentIndex())
+    if (row < 0 || selectionModel()->isSelected(index))
         emit selected(); // the selection does not move, but it was made
     else
-        setCurrentIndex(index);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }

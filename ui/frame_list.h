@@ -29,7 +29,8 @@ private:
 
 // A single-selection list whose type-ahead selects the first entry that
 // begins with what was typed. Every selection, by mouse, arrow keys or
-// typing, is announced by selected().
+// typing, is announced by selected(); an entry made current by focus alone
+// is not selected and not announced.
 class FrameList : public QListView {
     Q_OBJECT
 public:
@@ -43,7 +44,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &added, const QItemSelection &removed) override;
 
 private:
     void selectFirstStartingWith(const std::string &prefix);

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "frame_list.h"
 #include "output/frame_dump.h"
+#include "platform/uri_list.h"
 #include "output/wav_file.h"
 #include "canvas.h"
 #include "error_box.h"
@@ -11,6 +12,7 @@
 #include "video/loaded_file.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -25,15 +28,20 @@ constexpr int ClientSize = 601;
 constexpr int BorderWidth = 5;
 
 // The first local file a drag carries, as the bytes of its path; empty when
-// it carries none.
-std::string firstLocalFile(const QMimeData *mime)
+// it carries none. Read from the list's own bytes: a name that is not UTF-8
+// would not survive a trip through QUrl and QString.
+std::string firstDraggedFile(const QMimeData *mime)
 {
-    if (!mime || !mime->hasUrls())
+    if (!mime)
         return {};
-    for (const QUrl &url : mime->urls())
-        if (url.isLocalFile())
-            return QFile::encodeName(url.toLocalFile()).toStdString();
-    return {};
+    const QByteArray uriList = mime->data(QStringLiteral("text/uri-list"));
+    return firstLocalFile(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size())));
+}
+
+// What the open dialog lists: our videos, "*.avf" in any case, or every file.
+QString videoFileFilter()
+{
+    return QStringLiteral("[AVF-95] videos (*.avf);;All files (*)");
 }
 
 // Loading a large file keeps the window from answering; the cursor says why.
@@ -87,6 +95,10 @@ Tdpl::Tdpl(LoadedFile &state, QWidget *parent)
     setTabOrder(_info, _list);
     _info->installEventFilter(this);
     _list->installEventFilter(this);
+
+    // Ctrl+O, whichever control has the focus.
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &Tdpl::chooseFile);
 
     connect(_extract, &QPushButton::clicked, this, [this] { runHandler(this, [this] { _extractClick(); }); });
     connect(_list, &FrameList::selected, this, [this] { runHandler(this, [this] { _listClick(); }); });
@@ -160,29 +172,50 @@ void Tdpl::_listClick()
     }
 }
 
+void Tdpl::loadLater(const std::string &path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { runHandler(this, [this, &path] { DropFile(path); }); },
+        Qt::QueuedConnection);
+}
+
+void Tdpl::chooseFile()
+{
+    // Qt's own dialog: it matches "*.avf" in any case, where some native
+    // dialogs tell case apart.
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open a video"), QString(),
+                                                        videoFileFilter(), nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
+    if (!chosen.isEmpty())
+        fileChosen(chosen);
+}
+
+void Tdpl::fileChosen(const QString &path)
+{
+    loadLater(QFile::encodeName(path).toStdString());
+}
+
 void Tdpl::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!firstLocalFile(event->mimeData()).empty())
+    if (!firstDraggedFile(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void Tdpl::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!firstLocalFile(event->mimeData()).empty())
+    if (!firstDraggedFile(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void Tdpl::dropEvent(QDropEvent *event)
 {
-    const std::string path = firstLocalFile(event->mimeData());
+    const std::string path = firstDraggedFile(event->mimeData());
     if (path.empty())
         return;
     event->acceptProposedAction();
     // The drop completes first, so the file manager is never held by a box
-    // the load may show; the file is loaded from the event loop.
-    QMetaObject::invokeMethod(
-        this, [this, path] { runHandler(this, [this, &path] { DropFile(path); }); },
-        Qt::QueuedConnection);
+    // the load may show.
+    loadLater(path);
 }
 
 void Tdpl::keyPressEvent(QKeyEvent *event)

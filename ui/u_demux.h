@@ -27,6 +27,13 @@ public:
     void findFrames();
     void _listClick();
 
+    // Loads path from the event loop, as a drop does: the same steps, the
+    // same boxes. Drops, the command line and the open dialog all come here.
+    void loadLater(const std::string &path);
+    // Ctrl+O: a file dialog whose choice is loaded like a drop.
+    void chooseFile();
+    void fileChosen(const QString &path);
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -1,0 +1,86 @@
+// The window on a screen scaled by 2 (QT_SCALE_FACTOR=2): the client area,
+// its controls and the dump all scale together, and the dump is drawn at
+// device size rather than enlarged.
+#include "avf_bytes.h"
+#include "temp_dir.h"
+#include "window_driver.h"
+
+#include "ui/canvas.h"
+#include "ui/fonts.h"
+#include "ui/u_demux.h"
+#include "video/loaded_file.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QtTest>
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The first row, in device pixels, where the surface is not the window colour.
+    static int firstInkedRow(const QImage &image, QRgb background)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    return y;
+        return -1;
+    }
+
+    // Whether any device pixel of rect differs from the background.
+    static bool inked(const QImage &image, const QRect &rect, QRgb background)
+    {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.pixel(x, y) != background)
+                    return true;
+        return false;
+    }
+
+private slots:
+    void dumpScalesWithTheWindow()
+    {
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+        BoxReader boxes;
+        TempDir dir;
+        LoadedFile state;
+        Tdpl window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *client = window.findChild<Canvas *>("client");
+        QCOMPARE(client->devicePixelRatioF(), 2.0);
+        QCOMPARE(client->size() * client->devicePixelRatioF(), QSize(1202, 1202));
+        QCOMPARE(client->image().size(), QSize(1202, 1202));
+
+        QVERIFY(dropFiles(&window, {QString::fromStdString(dir.write("clip.avf", synthVideo(2, 2)))}));
+        QApplication::processEvents();
+        auto *list = window.findChild<QListView *>("_list");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QVERIFY(boxes.take().isEmpty());
+
+        // Cell i at 96 DPI starts at (i mod 16 x 22, 200 + i div 16 x 16);
+        // here at twice that, in a cell twice as large.
+        const QImage image = client->image();
+        const QRgb background = window.palette().color(QPalette::Window).rgb();
+        QVERIFY(firstInkedRow(image, background) >= 400);
+        for (int i : {0, 17, 200, 383}) {
+            const QRect cell(i % 16 * 44, 400 + i / 16 * 32, 44, 32);
+            QVERIFY2(inked(image, cell, background), qPrintable(QString("cell %1").arg(i)));
+        }
+        // Nothing where an unscaled dump would have gone, inside the scaled text box.
+        QVERIFY(!inked(image, QRect(0, 200, 780, 200), background));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    registerWindowFonts();
+    WindowScaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_scale_test.moc"

@@ -71,6 +71,12 @@ private slots:
         }
         // Nothing where an unscaled dump would have gone, inside the scaled text box.
         QVERIFY(!inked(image, QRect(0, 200, 780, 200), background));
+        // The glyphs grow with their cells: Fixedsys has glyphs of one size,
+        // about 10 pixels high, which would stay that small if not enlarged.
+        int inkedRows = 0;
+        for (int y = 400; y < 432; ++y)
+            inkedRows += inked(image, QRect(0, y, 44, 1), background);
+        QVERIFY2(inkedRows >= 16, qPrintable(QString("%1 rows").arg(inkedRows)));
     }
 };
 

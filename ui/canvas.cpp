@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,16 +30,37 @@ void Canvas::followDeviceRatio()
     image_.setDevicePixelRatio(ratio);
 }
 
+void Canvas::setTextFont(const QFont &font)
+{
+    textFont_ = font;
+    const QFontInfo face(font);
+    bitmapFont_ = !QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+}
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
     followDeviceRatio();
     const QFontMetrics metrics(textFont_);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter(&image_);
-    painter.fillRect(cell, brushColor_);
-    painter.setFont(textFont_);
-    painter.setPen(textColor_);
-    painter.drawText(x, y + metrics.ascent(), text);
+    if (bitmapFont_ && image_.devicePixelRatio() != 1.0) {
+        // A bitmap face has glyphs of one size only: on a scaled screen they
+        // would stay small while the cells grow. Drawn at their own size and
+        // enlarged, they scale with the window like everything else.
+        QImage unscaled(cell.size(), QImage::Format_RGB32);
+        unscaled.fill(brushColor_);
+        QPainter cellPainter(&unscaled);
+        cellPainter.setFont(textFont_);
+        cellPainter.setPen(textColor_);
+        cellPainter.drawText(0, metrics.ascent(), text);
+        cellPainter.end();
+        painter.drawImage(cell, unscaled);
+    } else {
+        painter.fillRect(cell, brushColor_);
+        painter.setFont(textFont_);
+        painter.setPen(textColor_);
+        painter.drawText(x, y + metrics.ascent(), text);
+    }
     update(cell);
 }
 

@@ -15,7 +15,7 @@ public:
     explicit Canvas(const QSize &size, QWidget *parent = nullptr);
 
     void setBrushColor(const QColor &color) { brushColor_ = color; }
-    void setTextFont(const QFont &font) { textFont_ = font; }
+    void setTextFont(const QFont &font);
     void setTextColor(const QColor &color) { textColor_ = color; }
 
     // Draws text with its top left corner at (x, y) on a background of the
@@ -34,4 +34,5 @@ private:
     QColor brushColor_;
     QColor textColor_;
     QFont textFont_;
+    bool bitmapFont_ = false;
 };

@@ -33,14 +33,22 @@ void reportProblem(const std::string &text)
     std::fflush(stderr);
 }
 
-ProgressLine::ProgressLine(std::size_t total)
-    : total_(total), shown_(total > 1 && ::isatty(STDERR_FILENO) == 1)
+ProgressLine::ProgressLine(std::size_t total, bool resultsOnStandardOutput)
+    : total_(total),
+      shown_(total > 1 && ::isatty(STDERR_FILENO) == 1
+             && !(resultsOnStandardOutput && ::isatty(STDOUT_FILENO) == 1))
 {
 }
 
 ProgressLine::~ProgressLine()
 {
+    finish();
+}
+
+void ProgressLine::finish()
+{
     const std::lock_guard<std::mutex> lock(lineLock);
+    shown_ = false;
     clearProgressLocked();
     std::fflush(stderr);
 }

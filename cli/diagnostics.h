@@ -12,14 +12,18 @@ void reportProblem(const std::string &text);
 
 class ProgressLine {
 public:
-    // Shown only when there is more than one file and standard error is a terminal.
-    explicit ProgressLine(std::size_t total);
+    // Shown only when there is more than one file and standard error is a
+    // terminal, and not where it would break into results printed on the
+    // same terminal.
+    ProgressLine(std::size_t total, bool resultsOnStandardOutput);
     ~ProgressLine();
     ProgressLine(const ProgressLine &) = delete;
     ProgressLine &operator=(const ProgressLine &) = delete;
 
     // One more file is done.
     void advance(const std::string &path);
+    // Clears the line for good, so that a closing line starts clean.
+    void finish();
 
 private:
     std::size_t total_;

@@ -168,7 +168,7 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
     tuning.ranges = std::max(1u, cores / workers);
 
     removeTemporariesOnInterrupt();
-    ProgressLine progress(files.size());
+    ProgressLine progress(files.size(), false);
     // Results are told in argument order, whatever order the workers end in.
     std::mutex resultsLock;
     std::vector<std::optional<std::string>> results(jobs.size());
@@ -199,6 +199,7 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
     for (std::thread &thread : threads)
         thread.join();
 
+    progress.finish();
     if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", files.size() - failed, failed);
     return failed > 0 ? 1 : 0;

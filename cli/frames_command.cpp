@@ -48,7 +48,7 @@ void printCsv(const LoadedFile &state, const std::string &path)
 int runFrames(const std::vector<std::string> &files, TableFormat format)
 {
     LoadedFile state;
-    ProgressLine progress(files.size());
+    ProgressLine progress(files.size(), true);
     nlohmann::ordered_json documents = nlohmann::ordered_json::array();
     int status = 0;
     if (format == TableFormat::Csv)

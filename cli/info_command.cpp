@@ -13,7 +13,7 @@
 int runInfo(const std::vector<std::string> &files, TableFormat format)
 {
     LoadedFile state;
-    ProgressLine progress(files.size());
+    ProgressLine progress(files.size(), true);
     nlohmann::ordered_json documents = nlohmann::ordered_json::array();
     int status = 0;
     for (const std::string &path : files) {

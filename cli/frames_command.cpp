@@ -1,8 +1,6 @@
 // frames: the frame list of each file, as the window lists it, or as JSON or CSV.
 #include "commands.h"
-#include "diagnostics.h"
-#include "inspect.h"
-#include "json_path.h"
+#include "file_batch.h"
 #include "video/frame_scan.h"
 #include "video/loaded_file.h"
 
@@ -47,22 +45,11 @@ void printCsv(const LoadedFile &state, const std::string &path)
 
 int runFrames(const std::vector<std::string> &files, TableFormat format)
 {
-    LoadedFile state;
-    ProgressLine progress(files.size(), true);
-    nlohmann::ordered_json documents = nlohmann::ordered_json::array();
-    int status = 0;
     if (format == TableFormat::Csv)
         std::printf("path,frame,offset\n");
-    for (const std::string &path : files) {
-        const std::string error = loadForCommandLine(state, path);
-        progress.advance(path);
-        nlohmann::ordered_json entry;
-        putPath(entry, path);
-        if (!error.empty()) {
-            reportFailure(path, error);
-            status = 1;
-            entry["error"] = error;
-        } else if (format == TableFormat::Json) {
+    return forEachFile(files, format == TableFormat::Json,
+                       [&](const LoadedFile &state, const std::string &path, nlohmann::ordered_json &entry) {
+        if (format == TableFormat::Json) {
             entry["frames_announced"] = state.header.frames();
             entry["offsets"] = std::vector<std::uint32_t>(state.frameOffsets.data(),
                                                           state.frameOffsets.data() + state.framesFound);
@@ -71,10 +58,5 @@ int runFrames(const std::vector<std::string> &files, TableFormat format)
         } else {
             printText(state, path, files.size() > 1, &path == &files.back());
         }
-        if (format == TableFormat::Json)
-            documents.push_back(std::move(entry));
-    }
-    if (format == TableFormat::Json)
-        std::fputs(jsonText(documents).c_str(), stdout);
-    return status;
+    });
 }

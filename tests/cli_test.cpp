@@ -181,24 +181,29 @@ TEST(CliExtract, TwoInputsWithOneSoundFile)
 {
     CliFolder folder;
     const TempDir &dir = folder.dir();
-    dir.write("clip.avf", synthVideo(1, 1));
-    dir.write("clip.AVF", synthVideo(2, 2));
-    const CliRun beside = folder.run({"extract", "--jobs", "2", "clip.avf", "./clip.AVF"});
-    EXPECT_EQ(beside.status, 1);
-    EXPECT_EQ(beside.err, errorLine("./clip.AVF", "Not written: an earlier file of this run has the same sound file.")
-                              + "1 written, 1 failed\n");
-    EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470); // the first one's
-
     std::filesystem::create_directories(dir.file("a"));
     std::filesystem::create_directories(dir.file("b"));
     std::filesystem::create_directories(dir.file("out"));
-    dir.write("a/x.avf", synthVideo(2, 2));
+    dir.write("clip.avf", synthVideo(1, 1));
+    dir.write("clip.AVF", synthVideo(2, 2));
     dir.write("b/x.avf", synthVideo(1, 1));
-    const CliRun into = folder.run({"extract", "-o", "out", "b/x.avf", "a/x.avf"});
-    EXPECT_EQ(into.status, 1);
-    EXPECT_EQ(into.err, errorLine("a/x.avf", "Not written: an earlier file of this run has the same sound file.")
-                            + "1 written, 1 failed\n");
-    EXPECT_EQ(readBytes(dir.file("out/x.wav")).size(), 44u + 132300 + 1470);
+    dir.write("a/x.avf", synthVideo(2, 2));
+    const struct {
+        std::vector<std::string> args;
+        std::string later;
+        std::string wav;
+    } cases[] = {
+        {{"extract", "--jobs", "2", "clip.avf", "./clip.AVF"}, "./clip.AVF", "clip.wav"},
+        {{"extract", "-o", "out", "b/x.avf", "a/x.avf"}, "a/x.avf", "out/x.wav"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = folder.run(c.args);
+        EXPECT_EQ(run.status, 1) << c.wav;
+        EXPECT_EQ(run.err, errorLine(c.later, "Not written: an earlier file of this run has the same sound file.")
+                               + "1 written, 1 failed\n");
+        // The first input's sound, of one frame, and not the later one's.
+        EXPECT_EQ(readBytes(dir.file(c.wav)).size(), 44u + 132300 + 1470) << c.wav;
+    }
 }
 
 TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)

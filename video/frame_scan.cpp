@@ -38,9 +38,14 @@ std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t f
         // A signed file holds no zero byte before position 8, so a marker
         // there, whose frame would start before the file, cannot occur.
         if (p >= FrameMarkerOffset
-            && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0)
+            && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0) {
             table[found++] = static_cast<std::uint32_t>(p - FrameMarkerOffset);
-        ++anchor;
+            // The marker overlaps itself at no shift of 1 to 23 bytes: the
+            // next one can start 24 bytes on at the earliest.
+            anchor += FrameMarker.size();
+        } else {
+            ++anchor;
+        }
     }
     return found;
 }

@@ -1,8 +1,9 @@
 // Loading and scanning a gigabyte file, each job in a process of its own and
 // the jobs taken in turn, five rounds: the limit (the file's pages mapped
-// from the page cache and one memchr pass over them), a plain baseline (one
-// read into a new buffer, then a byte-by-byte scan), our first load and our
-// repeat load into the buffer the first one left. Medians are reported.
+// from the page cache and one memchr pass over them), the page faults of a
+// fresh buffer alone, a plain baseline (one read into a new buffer, then a
+// byte-by-byte scan), our first load and our repeat load into the buffer the
+// first one left. Medians are reported.
 //   bench_load_scan [FRAMES] [FOLDER] [ROUNDS]   (default 16000 frames of 320x200, /tmp, 5)
 #include "avf_synth.h"
 #include "child_measure.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -72,6 +74,34 @@ unsigned long long baselineLoadScan(const std::string &path)
     return found;
 }
 
+// What any first load pays before it reads a byte: a fresh buffer of the
+// file's size faulted in, on huge pages, by as many threads as there are
+// cores. On a virtual machine whose host takes back freed memory, this is
+// where a cold first load spends its time.
+unsigned long long freshBufferFaults(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const std::size_t size = sizeOf(fd);
+    ::close(fd);
+    void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        std::abort();
+    ::madvise(mapped, size, MADV_HUGEPAGE);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < cores; ++t)
+        threads.emplace_back([=] {
+            const std::size_t page = 4096;
+            const std::size_t begin = size / cores * t / page * page;
+            const std::size_t end = t + 1 == cores ? size : size / cores * (t + 1) / page * page;
+            ::madvise(static_cast<char *>(mapped) + begin, end - begin, MADV_POPULATE_WRITE);
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    ::munmap(mapped, size);
+    return cores;
+}
+
 // One state per child: the repeat load finds the buffer the first one left.
 LoadedFile state;
 
@@ -123,6 +153,7 @@ int main(int argc, char **argv)
         {"limit: mmap+populate+memchr", [&] { return limitMapAndMemchr(path); }, {}, {}, {}, 0},
         {"baseline: read+byte scan", [&] { return baselineLoadScan(path); }, {}, {}, {}, 0},
         {"ours: first load+scan", [&] { return ourLoadScan(path); }, {}, {}, {}, 0},
+        {"a fresh buffer's faults alone", [&] { return freshBufferFaults(path); }, {}, {}, {}, 0},
         {"ours: repeat load+scan", [&] { return ourLoadScan(path); }, [&] { ourLoadScan(path); }, {}, {}, 0},
     };
     for (int round = 0; round < rounds; ++round)
@@ -141,8 +172,8 @@ int main(int argc, char **argv)
                     *std::max_element(s.seconds.begin(), s.seconds.end()),
                     *std::max_element(s.peakMiB.begin(), s.peakMiB.end()), median(s.seconds) / limit);
     std::printf("frames found: baseline %llu, ours %llu, %llu\n", series[1].check, series[2].check,
-                series[3].check);
-    if (series[1].check != series[2].check || series[1].check != series[3].check)
+                series[4].check);
+    if (series[1].check != series[2].check || series[1].check != series[4].check)
         std::printf("MISMATCH: the loads found different frame counts\n");
     ::unlink(path.c_str());
     return 0;

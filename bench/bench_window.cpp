@@ -89,7 +89,8 @@ int main(int argc, char **argv)
     std::printf("%u frames, file %.1f MiB, table %.1f MiB\n", state.framesFound, fileMiB, tableMiB);
     std::printf("drop (load, scan, list):   %.3f s\n", dropSeconds);
     std::printf("second drop, same file:    %.3f s\n", secondDropSeconds);
-    std::printf("scan and list again:       %.3f s, of which the scan %.3f s and the list %.3f s\n",
+    std::printf("table and list again:      %.3f s, of which the table (frames found while reading) %.3f s"
+                " and the list %.3f s\n",
                 findSeconds, scanSeconds, findSeconds - scanSeconds);
     std::printf("resident: %.1f MiB before the drop, %.1f MiB after; file and table %.1f MiB;\n"
                 "          the rest, list included: %.1f MiB\n",

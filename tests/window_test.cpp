@@ -298,6 +298,35 @@ private slots:
         expectEmptyWindow();
     }
 
+    void commandLineArgumentsAfterQtTookItsOwn_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("none") << QStringList{} << "" << "";
+        QTest::newRow("one file") << QStringList{"a.avf"} << "a.avf" << "";
+        QTest::newRow("further files ignored") << QStringList{"a.avf", "b.avf"} << "a.avf" << "";
+        QTest::newRow("a name starting with '-'") << QStringList{"--", "-a.avf"} << "-a.avf" << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus", "a.avf"} << "" << "unknown option: --bogus";
+    }
+
+    void commandLineArgumentsAfterQtTookItsOwn()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        std::vector<std::string> strings{"tessivar"};
+        for (const QString &arg : args)
+            strings.push_back(arg.toStdString());
+        std::vector<char *> argv;
+        for (std::string &s : strings)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        const FileArgument file = fileArgument(static_cast<int>(strings.size()), argv.data());
+        QCOMPARE(QString::fromStdString(file.path), path);
+        QCOMPARE(QString::fromStdString(file.error), error);
+    }
+
     void theOpenDialogsChoiceLoadsLikeADrop()
     {
         window_->fileChosen(goodFile("chosen.avf", 2));

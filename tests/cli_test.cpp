@@ -12,8 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +107,34 @@ TEST(CliInfo, JsonForABatchWithFailuresAndAnInvalidUtf8Name)
     EXPECT_EQ(doc[2]["frames_found"], 1);
     EXPECT_FALSE(doc[0].contains("path_base64"));
     EXPECT_EQ(doc[3], json::parse(R"({"path": "missing.avf", "error": "File not found."})"));
+}
+
+TEST(CliInfo, AFileWrittenWhileItIsReadIsNotUsed)
+{
+    // Another program appends to the file all the time the command runs.
+    TempDir dir;
+    AvfRecipe recipe;
+    recipe.width = 320;
+    recipe.height = 200;
+    recipe.announcedFrames = recipe.writtenFrames = 600; // about 40 MiB
+    const std::string path = dir.file("growing.avf");
+    ASSERT_TRUE(writeAvf(recipe, path));
+    std::atomic<bool> writing{false};
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        while (!stop && ::write(fd, "x", 1) == 1)
+            writing = true;
+        ::close(fd);
+    });
+    while (!writing)
+        std::this_thread::yield();
+    const CliRun run = runCli({"info", path});
+    stop = true;
+    writer.join();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, errorLine(path, "File changed while it was read."));
 }
 
 TEST(CliFrames, TextCsvAndJson)

@@ -125,6 +125,7 @@ TEST(CliInfo, AFileWrittenWhileItIsReadIsNotUsed)
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
         while (!stop && ::write(fd, "x", 1) == 1)
             writing = true;
+        writing = true; // a writer that could not write lets the test go on, and fail
         ::close(fd);
     });
     while (!writing)

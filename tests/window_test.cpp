@@ -10,6 +10,7 @@
 #include "video/loaded_file.h"
 
 #include <QAbstractItemView>
+#include <QFileDialog>
 #include <QApplication>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -333,6 +334,25 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(listEntries().size(), 2);
         QVERIFY(extract()->isEnabled());
+    }
+
+    void ctrlOOpensTheDialogForVideos()
+    {
+        const QString chosen = goodFile("picked.AVF", 2);
+        QStringList filters;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            dialog->selectFile(chosen);
+            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+        });
+        window_->activateWindow();
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(filters, QStringList({"[AVF-95] videos (*.avf)", "All files (*)"}));
+        QCOMPARE(listEntries().size(), 2);
     }
 
     void tabIntoTheListSelectsAndDrawsNothing()

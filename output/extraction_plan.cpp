@@ -70,7 +70,10 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
 {
     ExtractionPlan plan;
     plan.outputPath = soundFilePath(inputPath, outputFolder);
-    if (hasWavExtension(inputPath) || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
+    // Beside the input, a name ending in ".wav" gives the input's own name
+    // back; anywhere, the sound file must not be the input under another name.
+    if ((outputFolder.empty() && hasWavExtension(inputPath))
+        || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
         plan.refusal = "Not written: the sound file would replace the video file itself";
         return plan;
     }

@@ -253,6 +253,19 @@ TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)
                            + "0 written, 2 failed\n");
     EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
     EXPECT_FALSE(fileExists(dir.file("tiny.wav")));
+
+    // Named into a folder, "song.wav" is refused only where it is the input
+    // itself: on a file system that tells case apart it is another file.
+    const CliRun named = folder.run({"extract", "-o", ".", "song.WAV"});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(readBytes(dir.file("song.wav")).size(), 44u + 132300 + 1470);
+    EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
+    std::filesystem::create_directory(dir.file("o"));
+    ASSERT_EQ(::link(dir.file("song.WAV").c_str(), dir.file("o/song.wav").c_str()), 0);
+    const CliRun linked = folder.run({"extract", "-o", "o", "song.WAV"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(linked.err, errorLine("song.WAV", "Not written: the sound file would replace the video file itself."));
+    EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
 }
 
 TEST(CliDump, LinesColourAndLimits)

@@ -81,4 +81,8 @@ TEST(ExtractionPlan, OutputFolderKeepsTheName)
         EXPECT_EQ(planFor(input, 200000, {}, "/out").outputPath, output) << input;
         EXPECT_EQ(planFor(input, 200000, {}, "/out/").outputPath, output) << input;
     }
+    // A ".wav" input names another file there, so it is not refused for its name.
+    const ExtractionPlan wav = planFor("/v/song.WAV", 200000, {}, "/out");
+    EXPECT_EQ(wav.outputPath, "/out/song.wav");
+    EXPECT_EQ(wav.refusal, "");
 }

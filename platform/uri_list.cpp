@@ -1,9 +1,9 @@
 #include "uri_list.h"
 
 #include <cctype>
+#include <climits>
 #include <optional>
 
-#include <climits>
 #include <unistd.h>
 
 namespace {

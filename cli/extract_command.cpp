@@ -42,9 +42,10 @@ thread_local unsigned workerSlot = 0;
 void rememberTemporary(const char *path)
 {
     TemporarySlot &slot = temporaries[workerSlot];
-    const std::size_t n = std::min<std::size_t>(std::strlen(path), PATH_MAX);
-    std::memcpy(slot.path, path, n);
-    slot.path[n] = '\0';
+    const std::size_t n = std::strlen(path);
+    if (n > PATH_MAX)
+        return; // no such file can have been made
+    std::memcpy(slot.path, path, n + 1);
     slot.inUse = true;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/little_endian.h"
 #include "video/loaded_file.h"
 
+#include <random>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,13 +35,44 @@ mode_t createdFileMode()
     return 0666 & ~mask;
 }
 
-// "folder/.clip.wav.XXXXXX": hidden, in the same folder, so the rename
-// that completes it never crosses file systems.
-std::string temporaryNameBeside(const std::string &path)
+std::size_t nameStart(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t start = nameStart(path);
+    return start == 0 ? "." : path.substr(0, start);
+}
+
+// "folder/.clip.wav.SUFFIX": hidden, in the same folder, so the rename
+// that completes it never crosses file systems.
+std::string temporaryNameBeside(const std::string &path, const std::string &suffix)
+{
+    const std::size_t start = nameStart(path);
+    return path.substr(0, start) + "." + path.substr(start) + "." + suffix;
+}
+
+std::string randomSuffix()
+{
+    static thread_local std::mt19937 random{std::random_device{}()};
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix(6, ' ');
+    for (char &c : suffix)
+        c = Letters[random() % (sizeof Letters - 1)];
+    return suffix;
+}
+
+void renameOrRemove(const std::string &temporary, const std::string &path)
+{
+    try {
+        renameFile(temporary.c_str(), path.c_str());
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
 }
 
 } // namespace
@@ -79,19 +112,37 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
                        void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
+    // Best: a file with no name until it is whole. It takes the sound file's
+    // name in one step when that is free, or a temporary name first and
+    // then, by rename, the place of the file there.
+    if (std::optional<File> unnamed = File::createUnnamed(folderOf(plan.outputPath).c_str())) {
+        writeSound(*unnamed, plan, data);
+        if (!unnamed->tryLinkTo(plan.outputPath.c_str())) {
+            std::string temporary;
+            do
+                temporary = temporaryNameBeside(plan.outputPath, randomSuffix());
+            while (!unnamed->tryLinkTo(temporary.c_str()));
+            if (started)
+                started(temporary.c_str());
+            renameOrRemove(temporary, plan.outputPath);
+        }
+        unnamed->close();
+        return;
+    }
+    // Where the file system cannot make such files: a named temporary file.
     static const mode_t mode = createdFileMode();
-    std::string temporary = temporaryNameBeside(plan.outputPath);
+    std::string temporary = temporaryNameBeside(plan.outputPath, "XXXXXX");
     File file = File::createUnique(temporary, mode);
     if (started)
         started(temporary.c_str());
     try {
         writeSound(file, plan, data);
         file.close();
-        renameFile(temporary.c_str(), plan.outputPath.c_str());
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    renameOrRemove(temporary, plan.outputPath);
 }
 
 void extractAudio(const LoadedFile &state)

@@ -19,11 +19,12 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes);
 // file error while writing leaves what was written so far.
 void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data);
 
-// Writes the plan's sound file under a temporary name in the same folder and
-// renames it to its path once complete: the path holds the old file or the
-// whole new one, never a part. On failure the temporary file is removed.
-// started, when given, is told the temporary name before anything is written,
-// so that an interrupted program can remove it.
+// Writes the plan's sound file so that its path holds the old file or the
+// whole new one, never a part: the new one is written without a name, or
+// under a temporary name in the same folder, and put in place once complete.
+// On failure the temporary file is removed. started, when given, is told the
+// name of a temporary file as soon as it has one, so that an interrupted
+// program can remove it.
 void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
                        void (*started)(const char *temporaryPath) = nullptr);
 

@@ -62,6 +62,27 @@ File File::createUnique(std::string &pathTemplate, unsigned mode)
     return file;
 }
 
+std::optional<File> File::createUnnamed(const char *folder)
+{
+    const int fd = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        return File(fd);
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+        return std::nullopt;
+    fail(errno, folder);
+}
+
+bool File::tryLinkTo(const char *path) const
+{
+    // Through /proc, as any user may; AT_EMPTY_PATH would need a privilege.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    fail(errno, path);
+}
+
 File::File(File &&other) noexcept : fd_(other.fd_)
 {
     other.fd_ = -1;

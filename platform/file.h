@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A file's identity, size and modification time.
@@ -26,6 +27,10 @@ public:
     // Creates a new file whose name is pathTemplate with its trailing
     // "XXXXXX" made unique, and writes that name back into pathTemplate.
     static File createUnique(std::string &pathTemplate, unsigned mode);
+    // Creates a file with no name in folder, for writing: no other program
+    // sees it, and if this one ends first nothing is left behind. Nothing
+    // where the file system cannot make such files.
+    static std::optional<File> createUnnamed(const char *folder);
 
     File(File &&other) noexcept;
     File &operator=(File &&) = delete;
@@ -42,6 +47,9 @@ public:
     // Writes n bytes in one call; a write that stores fewer is an error.
     void write(const void *from, std::size_t n);
     void close();
+    // Gives a file made by createUnnamed the name path. False when a file
+    // of that name exists already; other failures throw.
+    bool tryLinkTo(const char *path) const;
 
     int descriptor() const { return fd_; }
 

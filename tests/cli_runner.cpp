@@ -1,6 +1,9 @@
 #include "cli_runner.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,6 +107,12 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     }
     ::close(out[1]);
     ::close(err[1]);
+    std::thread terminator;
+    if (options.terminateAfterMs > 0)
+        terminator = std::thread([child, ms = options.terminateAfterMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            ::kill(child, SIGTERM);
+        });
     CliRun run;
     if (options.stdoutClosed) {
         drain(::open("/dev/null", O_RDONLY), err[0], run);
@@ -112,6 +121,8 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (terminator.joinable())
+        terminator.join();
     if (WIFEXITED(status))
         run.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status))

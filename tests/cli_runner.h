@@ -18,6 +18,7 @@ struct CliRunOptions {
     bool stdoutIsTerminal = false;     // standard output on a pseudo-terminal
     bool stdoutClosed = false;         // standard output a pipe nobody reads
     std::string workingFolder;
+    int terminateAfterMs = 0;          // sends SIGTERM this long after the start
 };
 
 CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options = {});

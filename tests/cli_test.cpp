@@ -268,6 +268,37 @@ TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)
     EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
 }
 
+TEST(CliExtract, AnInterruptedRunLeavesOnlyWholeSoundFiles)
+{
+    TempDir dir;
+    std::vector<std::string> args = {"extract", "--jobs", "2"};
+    AvfRecipe recipe;
+    recipe.width = 320;
+    recipe.height = 200;
+    recipe.announcedFrames = recipe.writtenFrames = 150; // about 10 MiB a file
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(writeAvf(recipe, dir.file("clip" + std::to_string(i) + ".avf")));
+    for (int i = 0; i < 40; ++i)
+        args.push_back(dir.file("clip" + std::to_string(i) + ".avf"));
+    CliRunOptions interrupt;
+    interrupt.terminateAfterMs = 100;
+    const CliRun run = runCli(args, interrupt);
+    EXPECT_EQ(run.signal, SIGTERM);
+    // Whenever the signal came: no temporary file is left, and every WAV
+    // file there is is whole.
+    const std::size_t whole = 44 + 132300 + 150 * 1470;
+    std::size_t wavs = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name[0], '.') << name;
+        if (entry.path().extension() == ".wav") {
+            ++wavs;
+            EXPECT_EQ(entry.file_size(), whole) << name;
+        }
+    }
+    EXPECT_LT(wavs, 40u); // it was interrupted
+}
+
 TEST(CliDump, LinesColourAndLimits)
 {
     CliFolder folder;

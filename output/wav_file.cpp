@@ -5,6 +5,8 @@
 #include "platform/little_endian.h"
 #include "video/loaded_file.h"
 
+#include <fstream>
+#include <limits>
 #include <random>
 
 #include <sys/stat.h>
@@ -28,11 +30,21 @@ void writeSound(File &file, const ExtractionPlan &plan, const std::uint8_t *data
 }
 
 // The permissions a file created the ordinary way gets: 0666 less the umask.
+// Read, not set and reset: that would let a file another thread creates
+// meanwhile be made with no umask at all.
 mode_t createdFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Umask:") {
+            unsigned mask = 022;
+            status >> std::oct >> mask;
+            return 0666 & ~static_cast<mode_t>(mask);
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0644;
 }
 
 std::size_t nameStart(const std::string &path)
@@ -129,8 +141,14 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
         unnamed->close();
         return;
     }
-    // Where the file system cannot make such files: a named temporary file.
-    static const mode_t mode = createdFileMode();
+    writeWavViaTemporaryName(plan, data, started);
+}
+
+void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *data,
+                              void (*started)(const char *temporaryPath))
+{
+    throwIfRefused(plan);
+    const mode_t mode = createdFileMode();
     std::string temporary = temporaryNameBeside(plan.outputPath, "XXXXXX");
     File file = File::createUnique(temporary, mode);
     if (started)

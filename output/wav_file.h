@@ -27,6 +27,10 @@ void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data);
 // program can remove it.
 void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
                        void (*started)(const char *temporaryPath) = nullptr);
+// The same, always under a temporary name: what writeWavReplacing does
+// where the file system cannot make a file without a name.
+void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *data,
+                              void (*started)(const char *temporaryPath) = nullptr);
 
 // "Extract Audio": the loaded file's sound, written in place beside it.
 void extractAudio(const LoadedFile &state);

@@ -259,7 +259,8 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     const ExtractionPlan plan = planExtraction(state);
     const Bytes longer(400000, 0xEE);
     for (auto write : {+[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavInPlace(p, d); },
-                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavReplacing(p, d); }}) {
+                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavReplacing(p, d); },
+                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavViaTemporaryName(p, d); }}) {
         dir.write("clip.wav", longer);
         write(plan, state.fileData.data());
         EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
@@ -267,43 +268,48 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
 }
 
-TEST(WavWriters, ReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
+TEST(WavWriters, ReplacingWritersLeaveTheOldFileOrTheWholeNewOne)
 {
     TempDir dir;
     LoadedFile state;
     loadAndScan(state, dir.write("clip.avf", synthVideo(2, 2)));
     const ExtractionPlan plan = planExtraction(state);
-
-    // A write that fails part way: the old file stays, the temporary goes.
-    const std::string old = "an earlier sound file";
-    dir.write("clip.wav", old);
-    const std::string said = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{50000, 50000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            writeWavReplacing(plan, state.fileData.data());
-        } catch (const AppError &e) {
-            return std::string(e.what());
-        }
-        return std::string("written");
-    });
-    EXPECT_EQ(said, "Disk full");
-    const Bytes kept = readBytes(dir.file("clip.wav"));
-    EXPECT_EQ(std::string(kept.begin(), kept.end()), old);
-    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
-
-    // A complete write: the same bytes the window writes in place, with the
-    // permissions of an ordinary new file.
-    writeWavReplacing(plan, state.fileData.data());
-    const Bytes replaced = readBytes(dir.file("clip.wav"));
     writeWavInPlace(plan, state.fileData.data());
-    EXPECT_EQ(readBytes(dir.file("clip.wav")), replaced);
-    std::filesystem::remove(dir.file("clip.wav"));
-    const mode_t mask = ::umask(022);
-    writeWavReplacing(plan, state.fileData.data());
-    ::umask(mask);
-    struct stat info {};
-    ASSERT_EQ(::stat(dir.file("clip.wav").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    const Bytes window = readBytes(dir.file("clip.wav"));
+
+    using Writer = void (*)(const ExtractionPlan &, const std::uint8_t *, void (*)(const char *));
+    for (Writer write : {&writeWavReplacing, &writeWavViaTemporaryName}) {
+        // A write that fails part way: the old file stays, nothing else is left.
+        const std::string old = "an earlier sound file";
+        dir.write("clip.wav", old);
+        const std::string said = runInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{50000, 50000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                write(plan, state.fileData.data(), nullptr);
+            } catch (const AppError &e) {
+                return std::string(e.what());
+            }
+            return std::string("written");
+        });
+        EXPECT_EQ(said, "Disk full");
+        const Bytes kept = readBytes(dir.file("clip.wav"));
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), old);
+        EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
+
+        // A complete write over it, and one where there was none: the bytes
+        // the window writes, with the permissions of an ordinary new file.
+        write(plan, state.fileData.data(), nullptr);
+        EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
+        std::filesystem::remove(dir.file("clip.wav"));
+        const mode_t mask = ::umask(027);
+        write(plan, state.fileData.data(), nullptr);
+        ::umask(mask);
+        EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.file("clip.wav").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u);
+        EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
+    }
 }

@@ -38,7 +38,12 @@ public:
         dir_.write("fewer.avf", synthVideo(5, 2));      // 135779 bytes
         dir_.write("more.avf", synthVideo(2, 4));       // 138977 bytes
         dir_.write(Latin1Name, synthVideo(1, 1));       // 134180 bytes
+        std::filesystem::create_directory(dir_.file(LongFolder));
+        dir_.write(LongPath, synthVideo(1, 1));
     }
+    // A path of 300 bytes: longer than the window takes, as long as Linux allows.
+    static inline const std::string LongFolder = std::string(200, 'd');
+    static inline const std::string LongPath = LongFolder + "/" + std::string(95, 'f') + ".avf";
     CliRun run(const std::vector<std::string> &args, CliRunOptions options = {}) const
     {
         options.workingFolder = dir_.path();
@@ -75,6 +80,7 @@ TEST(CliInfo, EachKindOfFile)
         {"fewer.avf", 0, "width: 10\nheight: 10\nframes: 5\nframes found: 2\nsize: 135779\n", ""},
         {"more.avf", 0, "width: 10\nheight: 10\nframes: 2\nframes found: 2\nsize: 138977\n", ""},
         {Latin1Name, 0, "width: 10\nheight: 10\nframes: 1\nframes found: 1\nsize: 134180\n", ""},
+        {CliFolder::LongPath, 0, "width: 10\nheight: 10\nframes: 1\nframes found: 1\nsize: 134180\n", ""},
         {"nosig.avf", 1, "", errorLine("nosig.avf", "invalid file!")},
         {"short.avf", 1, "", errorLine("short.avf", "invalid file!")},
         {"missing.avf", 1, "", errorLine("missing.avf", "File not found.")},
@@ -181,7 +187,7 @@ TEST(CliExtract, ABatchGoesOnAfterFailuresAndSumsUp)
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(dir.path()))
         ++entries;
-    EXPECT_EQ(entries, 10u);
+    EXPECT_EQ(entries, 11u); // the 8 made by CliFolder and the 3 sound files
     EXPECT_EQ(readBytes(dir.file("good.avf")), synthVideo(3, 3));
 
     const CliRun single = folder.run({"extract", "fewer.avf"});

@@ -6,6 +6,7 @@
 #include "output/wav_file.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/path_text.h"
 #include "video/loaded_file.h"
 
 #include <algorithm>
@@ -85,11 +86,9 @@ std::uint64_t availableMemoryBytes()
 // folder ("./a", "a", a link to it) give the same key.
 std::string outputKey(const std::string &path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string folder = folderOf(path);
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
-    return (resolved ? std::string(resolved.get()) : folder) + "/" + name;
+    return (resolved ? std::string(resolved.get()) : folder) + "/" + nameOf(path);
 }
 
 struct Job {
@@ -97,17 +96,24 @@ struct Job {
     std::string refusal; // set before the workers start: nothing is done for it
 };
 
+struct Batch {
+    std::vector<Job> jobs;
+    std::uint64_t largestInput = 1; // bytes
+};
+
 // Marks the later of two inputs whose sound files would be one file, and an
 // input whose sound file would be another input.
-std::vector<Job> planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
+Batch planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
 {
+    Batch batch;
     std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
     for (const std::string &file : files) {
         struct stat info {};
-        if (::stat(file.c_str(), &info) == 0)
+        if (::stat(file.c_str(), &info) == 0) {
             inputs.insert({info.st_dev, info.st_ino});
+            batch.largestInput = std::max<std::uint64_t>(batch.largestInput, static_cast<std::uint64_t>(info.st_size));
+        }
     }
-    std::vector<Job> jobs;
     std::set<std::string> outputs;
     for (const std::string &file : files) {
         Job job{file, {}};
@@ -118,22 +124,16 @@ std::vector<Job> planJobs(const std::vector<std::string> &files, const std::stri
         else if (::stat(output.c_str(), &info) == 0 && inputs.count({info.st_dev, info.st_ino})
                  && !sameFile(file.c_str(), output.c_str()))
             job.refusal = "Not written: the sound file would replace another input file";
-        jobs.push_back(std::move(job));
+        batch.jobs.push_back(std::move(job));
     }
-    return jobs;
+    return batch;
 }
 
 // As many workers as cores, fewer when their load buffers, each as large as
 // the largest input, would take more than half of the memory available.
-unsigned defaultJobs(const std::vector<std::string> &files)
+unsigned defaultJobs(std::uint64_t largestInput)
 {
-    std::uint64_t largest = 1;
-    for (const std::string &file : files) {
-        struct stat info {};
-        if (::stat(file.c_str(), &info) == 0)
-            largest = std::max<std::uint64_t>(largest, static_cast<std::uint64_t>(info.st_size));
-    }
-    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largest;
+    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largestInput;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, cores));
 }
@@ -161,9 +161,10 @@ std::string extractOne(LoadedFile &state, const Job &job, const std::string &out
 
 int runExtract(const std::vector<std::string> &files, const ExtractOptions &options)
 {
-    const std::vector<Job> jobs = planJobs(files, options.outputFolder);
-    const unsigned workers = std::min<unsigned>(
-        {options.jobs > 0 ? options.jobs : defaultJobs(files), static_cast<unsigned>(files.size()), MaxJobs});
+    const Batch batch = planJobs(files, options.outputFolder);
+    const std::vector<Job> &jobs = batch.jobs;
+    const unsigned workers = std::min<unsigned>({options.jobs > 0 ? options.jobs : defaultJobs(batch.largestInput),
+                                                 static_cast<unsigned>(files.size()), MaxJobs});
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     LoadTuning tuning;
     tuning.ranges = std::max(1u, cores / workers);

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+
 void putPath(nlohmann::ordered_json &object, const std::string &path)
 {
     object["path"] = path;

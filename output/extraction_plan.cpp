@@ -1,31 +1,18 @@
 #include "extraction_plan.h"
 
 #include "platform/file.h"
+#include "platform/path_text.h"
 #include "video/avf_layout.h"
 #include "video/loaded_file.h"
 
-#include <cctype>
 #include <limits>
 
 namespace {
 
-std::string lowerCase(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // "clip.WAV" would become "clip.wav": the same file where case is not told apart.
 bool hasWavExtension(const std::string &path)
 {
-    return lowerCase(wavPathFor(path)) == lowerCase(path);
-}
-
-std::string nameOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return asciiLowerCase(wavPathFor(path)) == asciiLowerCase(path);
 }
 
 // Why the sound cannot be taken from the file, or empty when it can: all of

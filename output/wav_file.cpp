@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/little_endian.h"
+#include "platform/path_text.h"
 #include "video/loaded_file.h"
 
 #include <fstream>
@@ -47,24 +48,12 @@ mode_t createdFileMode()
     return 0644;
 }
 
-std::size_t nameStart(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? 0 : slash + 1;
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t start = nameStart(path);
-    return start == 0 ? "." : path.substr(0, start);
-}
-
 // "folder/.clip.wav.SUFFIX": hidden, in the same folder, so the rename
 // that completes it never crosses file systems.
 std::string temporaryNameBeside(const std::string &path, const std::string &suffix)
 {
-    const std::size_t start = nameStart(path);
-    return path.substr(0, start) + "." + path.substr(start) + "." + suffix;
+    const std::string name = nameOf(path);
+    return path.substr(0, path.size() - name.size()) + "." + name + "." + suffix;
 }
 
 std::string randomSuffix()

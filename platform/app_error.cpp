@@ -1,5 +1,7 @@
 #include "app_error.h"
 
+#include "path_text.h"
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -23,13 +25,8 @@ std::string fileErrorText(int number)
 // path; the folder part tells the two apart.
 bool parentFolderExists(const char *path)
 {
-    const std::string full(path);
-    const auto slash = full.rfind('/');
-    if (slash == std::string::npos)
-        return true;
-    const std::string parent = slash == 0 ? "/" : full.substr(0, slash);
     struct stat info {};
-    return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(folderOf(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace

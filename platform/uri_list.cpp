@@ -1,5 +1,7 @@
 #include "uri_list.h"
 
+#include "path_text.h"
+
 #include <cctype>
 #include <climits>
 #include <optional>
@@ -7,14 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char &c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 int hexValue(char c)
 {
@@ -47,10 +41,10 @@ std::optional<std::string> percentDecoded(std::string_view text)
 
 bool isThisMachine(std::string_view host)
 {
-    if (host.empty() || lowerCase(host) == "localhost")
+    if (host.empty() || asciiLowerCase(host) == "localhost")
         return true;
     char name[HOST_NAME_MAX + 1] = {};
-    return ::gethostname(name, sizeof name - 1) == 0 && lowerCase(host) == lowerCase(name);
+    return ::gethostname(name, sizeof name - 1) == 0 && asciiLowerCase(host) == asciiLowerCase(name);
 }
 
 // The local path a file URI names, or nothing.
@@ -83,7 +77,7 @@ std::string firstLocalFile(std::string_view uriList)
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        if (lowerCase(line.substr(0, 5)) != "file:")
+        if (asciiLowerCase(line.substr(0, 5)) != "file:")
             continue;
         return localPathOf(line.substr(5)).value_or(std::string());
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Hand-made file contents for tests that need exact bytes at exact places.
@@ -20,6 +21,18 @@ inline std::vector<std::uint8_t> avfBytes(std::uint16_t width, std::uint16_t hei
     putLittleEndian16(&bytes[10], height);
     putLittleEndian32(&bytes[12], frames);
     return bytes;
+}
+
+// The scan's definition, byte by byte: every position 0 ... L-64, and the
+// first `capacity` frames found.
+inline std::vector<std::uint32_t> naiveFrames(const std::vector<std::uint8_t> &data,
+                                              std::size_t capacity = SIZE_MAX)
+{
+    std::vector<std::uint32_t> found;
+    for (std::size_t p = 0; p + 64 <= data.size() && found.size() < capacity; ++p)
+        if (std::memcmp(&data[p], FrameMarker.data(), FrameMarker.size()) == 0)
+            found.push_back(static_cast<std::uint32_t>(p - 5));
+    return found;
 }
 
 inline void putMarker(std::vector<std::uint8_t> &bytes, std::size_t at)

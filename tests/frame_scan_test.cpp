@@ -9,16 +9,6 @@
 
 namespace {
 
-// The scan's definition, byte by byte: every position 0 ... L-64.
-std::vector<std::uint32_t> naiveFrames(const std::vector<std::uint8_t> &data)
-{
-    std::vector<std::uint32_t> found;
-    for (std::size_t p = 0; p + 64 <= data.size(); ++p)
-        if (std::memcmp(&data[p], FrameMarker.data(), FrameMarker.size()) == 0)
-            found.push_back(static_cast<std::uint32_t>(p - 5));
-    return found;
-}
-
 std::vector<std::uint32_t> scan(const std::vector<std::uint8_t> &data, std::size_t capacity = 1000)
 {
     std::vector<std::uint32_t> table(capacity, 0xFFFFFFFF);

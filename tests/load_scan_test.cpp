@@ -19,16 +19,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The scan's definition: every position 0 ... L-64, the first `capacity` frames.
-std::vector<std::uint32_t> naiveFrames(const Bytes &data, std::size_t capacity)
-{
-    std::vector<std::uint32_t> found;
-    for (std::size_t p = 0; p + 64 <= data.size() && found.size() < capacity; ++p)
-        if (std::memcmp(&data[p], FrameMarker.data(), FrameMarker.size()) == 0)
-            found.push_back(static_cast<std::uint32_t>(p - 5));
-    return found;
-}
-
 std::vector<std::uint32_t> framesOf(const LoadedFile &state)
 {
     return {state.frameOffsets.data(), state.frameOffsets.data() + state.framesFound};

@@ -1,7 +1,6 @@
 #include "command_line.h"
 #include "ui/fonts.h"
-#include "ui/u_demux.h"
-#include "video/loaded_file.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 
@@ -22,9 +21,9 @@ int main(int argc, char *argv[])
     }
     registerWindowFonts();
 
-    Tdpl dpl(loadedFile);
-    dpl.show();
+    MainWindow window;
+    window.show();
     if (!file.path.empty())
-        dpl.loadLater(file.path);
+        window.loadLater(file.path);
     return app.exec();
 }

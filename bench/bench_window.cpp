@@ -4,8 +4,9 @@
 //   bench_window [FRAMES] [FOLDER]   (default 1000000 frames, /tmp)
 #include "avf_synth.h"
 #include "ui/fonts.h"
-#include "ui/u_demux.h"
+#include "ui/main_window.h"
 #include "video/frame_scan.h"
+#include "video/load.h"
 #include "video/loaded_file.h"
 
 #include <QApplication>
@@ -56,17 +57,17 @@ int main(int argc, char **argv)
         return 1;
     ::sync(); // a file the user drops has long been written
 
-    LoadedFile state;
-    Tdpl window(state);
+    MainWindow window;
+    const LoadedFile &state = window.loadedFile();
     window.show();
-    auto *list = window.findChild<QListView *>("_list");
+    auto *list = window.findChild<QListView *>("frameList");
     QApplication::processEvents();
     const double beforeDrop = residentMiB();
 
     // The file's bytes and the frame table are counted apart from the list.
     QElapsedTimer timer;
     timer.start();
-    window.DropFile(path);
+    window.loadLater(path);
     QApplication::processEvents();
     const double dropSeconds = timer.nsecsElapsed() / 1e9;
     const double afterDrop = residentMiB();
@@ -74,24 +75,20 @@ int main(int argc, char **argv)
     const double tableMiB = double(state.frameOffsets.size()) * 4 / 1048576;
 
     timer.restart();
-    window.DropFile(path);
+    window.loadLater(path);
     QApplication::processEvents();
     const double secondDropSeconds = timer.nsecsElapsed() / 1e9;
 
+    LoadedFile again;
+    loadFile(again, path);
     timer.restart();
-    window.findFrames();
-    QApplication::processEvents();
-    const double findSeconds = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    scanLoadedFile(state);
+    scanLoadedFile(again);
     const double scanSeconds = timer.nsecsElapsed() / 1e9;
 
     std::printf("%u frames, file %.1f MiB, table %.1f MiB\n", state.framesFound, fileMiB, tableMiB);
     std::printf("drop (load, scan, list):   %.3f s\n", dropSeconds);
     std::printf("second drop, same file:    %.3f s\n", secondDropSeconds);
-    std::printf("table and list again:      %.3f s, of which the table (frames found while reading) %.3f s"
-                " and the list %.3f s\n",
-                findSeconds, scanSeconds, findSeconds - scanSeconds);
+    std::printf("the table again (frames found while reading): %.3f s\n", scanSeconds);
     std::printf("resident: %.1f MiB before the drop, %.1f MiB after; file and table %.1f MiB;\n"
                 "          the rest, list included: %.1f MiB\n",
                 beforeDrop, afterDrop, fileMiB + tableMiB, afterDrop - beforeDrop - fileMiB - tableMiB);

@@ -12,6 +12,9 @@ enum class TableFormat { Text, Json, Csv };
 int runInfo(const std::vector<std::string> &files, TableFormat format);
 int runFrames(const std::vector<std::string> &files, TableFormat format);
 
+// More workers than this would only wait for the disk.
+inline constexpr unsigned MaxJobs = 256;
+
 struct ExtractOptions {
     std::string outputFolder; // empty: beside each input
     unsigned jobs = 0;        // 0: as many as cores and memory allow

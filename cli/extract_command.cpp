@@ -7,25 +7,20 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
+#include "platform/system_info.h"
 #include "video/loaded_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <limits>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
 
 #include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,7 +31,6 @@ struct TemporarySlot {
     std::atomic<bool> inUse{false};
     char path[PATH_MAX + 1] = {};
 };
-constexpr unsigned MaxJobs = 256;
 TemporarySlot temporaries[MaxJobs];
 thread_local unsigned workerSlot = 0;
 
@@ -59,7 +53,7 @@ extern "C" void removeTemporariesAndDie(int signal)
 {
     for (TemporarySlot &slot : temporaries)
         if (slot.inUse)
-            ::unlink(slot.path);
+            removeFile(slot.path);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -70,25 +64,12 @@ void removeTemporariesOnInterrupt()
         std::signal(signal, removeTemporariesAndDie);
 }
 
-std::uint64_t availableMemoryBytes()
-{
-    std::ifstream meminfo("/proc/meminfo");
-    std::string key;
-    std::uint64_t kib = 0;
-    std::string unit;
-    while (meminfo >> key >> kib >> unit)
-        if (key == "MemAvailable:")
-            return kib * 1024;
-    return std::numeric_limits<std::uint64_t>::max();
-}
-
 // The folder part of a path, resolved, and the name: two spellings of one
 // folder ("./a", "a", a link to it) give the same key.
 std::string outputKey(const std::string &path)
 {
     const std::string folder = folderOf(path);
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(folder.c_str(), nullptr), &std::free);
-    return (resolved ? std::string(resolved.get()) : folder) + "/" + nameOf(path);
+    return resolvedPath(folder.c_str()).value_or(folder) + "/" + nameOf(path);
 }
 
 struct Job {
@@ -108,20 +89,19 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
     Batch batch;
     std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
     for (const std::string &file : files) {
-        struct stat info {};
-        if (::stat(file.c_str(), &info) == 0) {
-            inputs.insert({info.st_dev, info.st_ino});
-            batch.largestInput = std::max<std::uint64_t>(batch.largestInput, static_cast<std::uint64_t>(info.st_size));
+        if (const std::optional<FileStamp> input = stampOf(file.c_str())) {
+            inputs.insert({input->device, input->inode});
+            batch.largestInput = std::max(batch.largestInput, input->size);
         }
     }
     std::set<std::string> outputs;
     for (const std::string &file : files) {
         Job job{file, {}};
         const std::string output = soundFilePath(file, outputFolder);
-        struct stat info {};
+        const std::optional<FileStamp> existing = stampOf(output.c_str());
         if (!outputs.insert(outputKey(output)).second)
             job.refusal = "Not written: an earlier file of this run has the same sound file";
-        else if (::stat(output.c_str(), &info) == 0 && inputs.count({info.st_dev, info.st_ino})
+        else if (existing && inputs.count({existing->device, existing->inode})
                  && !sameFile(file.c_str(), output.c_str()))
             job.refusal = "Not written: the sound file would replace another input file";
         batch.jobs.push_back(std::move(job));
@@ -134,8 +114,7 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
 unsigned defaultJobs(std::uint64_t largestInput)
 {
     const std::uint64_t byMemory = availableMemoryBytes() / 2 / largestInput;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, cores));
+    return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, coreCount()));
 }
 
 // One input: load, plan, write. Returns the failure's text, or empty.
@@ -165,9 +144,8 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
     const std::vector<Job> &jobs = batch.jobs;
     const unsigned workers = std::min<unsigned>({options.jobs > 0 ? options.jobs : defaultJobs(batch.largestInput),
                                                  static_cast<unsigned>(files.size()), MaxJobs});
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     LoadTuning tuning;
-    tuning.ranges = std::max(1u, cores / workers);
+    tuning.ranges = std::max(1u, coreCount() / workers);
 
     removeTemporariesOnInterrupt();
     ProgressLine progress(files.size(), false);

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         ->check(CLI::ExistingDirectory);
     extract->add_option("-j,--jobs", extractOptions.jobs,
                         "files worked on at once (default: the cores, fewer when memory is short)")
-        ->check(CLI::Range(1u, 256u));
+        ->check(CLI::Range(1u, MaxJobs));
 
     std::string dumpFile;
     std::size_t dumpFrame = 0;

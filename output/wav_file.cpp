@@ -4,14 +4,8 @@
 #include "platform/file.h"
 #include "platform/little_endian.h"
 #include "platform/path_text.h"
+#include "platform/system_info.h"
 #include "video/loaded_file.h"
-
-#include <fstream>
-#include <limits>
-#include <random>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,24 +24,6 @@ void writeSound(File &file, const ExtractionPlan &plan, const std::uint8_t *data
         file.write(data + block.offset, block.bytes);
 }
 
-// The permissions a file created the ordinary way gets: 0666 less the umask.
-// Read, not set and reset: that would let a file another thread creates
-// meanwhile be made with no umask at all.
-mode_t createdFileMode()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "Umask:") {
-            unsigned mask = 022;
-            status >> std::oct >> mask;
-            return 0666 & ~static_cast<mode_t>(mask);
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return 0644;
-}
-
 // "folder/.clip.wav.SUFFIX": hidden, in the same folder, so the rename
 // that completes it never crosses file systems.
 std::string temporaryNameBeside(const std::string &path, const std::string &suffix)
@@ -56,14 +32,15 @@ std::string temporaryNameBeside(const std::string &path, const std::string &suff
     return path.substr(0, path.size() - name.size()) + "." + name + "." + suffix;
 }
 
-std::string randomSuffix()
+// Tries temporary names beside path until claim takes one, and returns it.
+template <typename Claim>
+std::string claimTemporaryName(const std::string &path, Claim claim)
 {
-    static thread_local std::mt19937 random{std::random_device{}()};
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix(6, ' ');
-    for (char &c : suffix)
-        c = Letters[random() % (sizeof Letters - 1)];
-    return suffix;
+    for (;;) {
+        std::string temporary = temporaryNameBeside(path, randomNameSuffix());
+        if (claim(temporary))
+            return temporary;
+    }
 }
 
 void renameOrRemove(const std::string &temporary, const std::string &path)
@@ -71,7 +48,7 @@ void renameOrRemove(const std::string &temporary, const std::string &path)
     try {
         renameFile(temporary.c_str(), path.c_str());
     } catch (...) {
-        ::unlink(temporary.c_str());
+        removeFile(temporary.c_str());
         throw;
     }
 }
@@ -119,10 +96,8 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
     if (std::optional<File> unnamed = File::createUnnamed(folderOf(plan.outputPath).c_str())) {
         writeSound(*unnamed, plan, data);
         if (!unnamed->tryLinkTo(plan.outputPath.c_str())) {
-            std::string temporary;
-            do
-                temporary = temporaryNameBeside(plan.outputPath, randomSuffix());
-            while (!unnamed->tryLinkTo(temporary.c_str()));
+            const std::string temporary = claimTemporaryName(
+                plan.outputPath, [&](const std::string &name) { return unnamed->tryLinkTo(name.c_str()); });
             if (started)
                 started(temporary.c_str());
             renameOrRemove(temporary, plan.outputPath);
@@ -137,16 +112,21 @@ void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *da
                               void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
-    const mode_t mode = createdFileMode();
-    std::string temporary = temporaryNameBeside(plan.outputPath, "XXXXXX");
-    File file = File::createUnique(temporary, mode);
+    const unsigned mode = createdFileMode();
+    std::optional<File> created;
+    const std::string temporary = claimTemporaryName(plan.outputPath, [&](const std::string &name) {
+        if (std::optional<File> file = File::createNew(name.c_str(), mode))
+            created.emplace(std::move(*file));
+        return created.has_value();
+    });
+    File &file = *created;
     if (started)
         started(temporary.c_str());
     try {
         writeSound(file, plan, data);
         file.close();
     } catch (...) {
-        ::unlink(temporary.c_str());
+        removeFile(temporary.c_str());
         throw;
     }
     renameOrRemove(temporary, plan.outputPath);

@@ -1,10 +1,13 @@
 #include "file.h"
 
 #include "app_error.h"
+#include "interrupted_call.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,15 +20,19 @@ namespace {
     throw FileError::fromSystem(systemError, path);
 }
 
-int openOrThrow(const char *path, int flags)
+int openOrThrow(const char *path, int flags, unsigned mode = 0666)
 {
-    int fd;
-    do {
-        fd = ::open(path, flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = retryInterrupted([&] { return ::open(path, flags | O_CLOEXEC, mode); });
     if (fd < 0)
         fail(errno, path);
     return fd;
+}
+
+FileStamp stampFrom(const struct stat &info)
+{
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -48,23 +55,19 @@ File File::create(const char *path)
     return File(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
-File File::createUnique(std::string &pathTemplate, unsigned mode)
+std::optional<File> File::createNew(const char *path, unsigned mode)
 {
-    const int fd = ::mkostemp(pathTemplate.data(), O_CLOEXEC);
-    if (fd < 0)
-        fail(errno, pathTemplate.c_str());
-    File file(fd);
-    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
-        const int error = errno;
-        ::unlink(pathTemplate.c_str());
-        fail(error);
-    }
-    return file;
+    const int fd = retryInterrupted([&] { return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
+    if (fd >= 0)
+        return File(fd);
+    if (errno == EEXIST)
+        return std::nullopt;
+    fail(errno, path);
 }
 
 std::optional<File> File::createUnnamed(const char *folder)
 {
-    const int fd = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = retryInterrupted([&] { return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd >= 0)
         return File(fd);
     if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
@@ -76,7 +79,7 @@ bool File::tryLinkTo(const char *path) const
 {
     // Through /proc, as any user may; AT_EMPTY_PATH would need a privilege.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0)
+    if (retryInterrupted([&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW); }) == 0)
         return true;
     if (errno == EEXIST)
         return false;
@@ -104,9 +107,7 @@ FileStamp File::stamp() const
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         fail(errno);
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::uint64_t>(info.st_size),
-            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return stampFrom(info);
 }
 
 void File::readAt(void *to, std::size_t n, std::uint64_t offset) const
@@ -114,12 +115,9 @@ void File::readAt(void *to, std::size_t n, std::uint64_t offset) const
     // Linux moves at most about 2 GiB per call: go on until all is read.
     auto *at = static_cast<char *>(to);
     while (n > 0) {
-        const ssize_t got = ::pread(fd_, at, n, static_cast<off_t>(offset));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = retryInterrupted([&] { return ::pread(fd_, at, n, static_cast<off_t>(offset)); });
+        if (got < 0)
             fail(errno);
-        }
         if (got == 0)
             throw FileError(FileError::ReadBeyondEnd);
         at += got;
@@ -130,10 +128,7 @@ void File::readAt(void *to, std::size_t n, std::uint64_t offset) const
 
 void File::write(const void *from, std::size_t n)
 {
-    ssize_t put;
-    do {
-        put = ::write(fd_, from, n);
-    } while (put < 0 && errno == EINTR);
+    const ssize_t put = retryInterrupted([&] { return ::write(fd_, from, n); });
     if (put < 0)
         fail(errno);
     if (static_cast<std::size_t>(put) < n)
@@ -144,6 +139,7 @@ void File::close()
 {
     const int fd = fd_;
     fd_ = -1;
+    // Not retried (see retryInterrupted): EINTR here still closed the file.
     if (::close(fd) != 0 && errno != EINTR)
         fail(errno);
 }
@@ -154,10 +150,40 @@ void renameFile(const char *from, const char *to)
         fail(errno, to);
 }
 
+void removeFile(const char *path) noexcept
+{
+    ::unlink(path);
+}
+
+std::optional<FileStamp> stampOf(const char *path)
+{
+    struct stat info {};
+    if (::stat(path, &info) != 0)
+        return std::nullopt;
+    return stampFrom(info);
+}
+
 bool sameFile(const char *a, const char *b)
 {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev
-        && first.st_ino == second.st_ino;
+    const std::optional<FileStamp> first = stampOf(a);
+    const std::optional<FileStamp> second = stampOf(b);
+    return first && second && first->device == second->device && first->inode == second->inode;
+}
+
+std::optional<std::string> resolvedPath(const char *path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path, nullptr), &std::free);
+    if (!resolved)
+        return std::nullopt;
+    return std::string(resolved.get());
+}
+
+std::string randomNameSuffix()
+{
+    static thread_local std::mt19937 random{std::random_device{}()};
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix(6, ' ');
+    for (char &c : suffix)
+        c = Letters[random() % (sizeof Letters - 1)];
+    return suffix;
 }

@@ -24,9 +24,9 @@ public:
     static File openRead(const char *path);
     // Creates the file, or empties it when it exists, for writing.
     static File create(const char *path);
-    // Creates a new file whose name is pathTemplate with its trailing
-    // "XXXXXX" made unique, and writes that name back into pathTemplate.
-    static File createUnique(std::string &pathTemplate, unsigned mode);
+    // Creates a file at path with the permissions mode, for writing; nothing
+    // when a file of that name exists already.
+    static std::optional<File> createNew(const char *path, unsigned mode);
     // Creates a file with no name in folder, for writing: no other program
     // sees it, and if this one ends first nothing is left behind. Nothing
     // where the file system cannot make such files.
@@ -61,6 +61,20 @@ private:
 // Renames from to to, replacing any file at to in one step.
 void renameFile(const char *from, const char *to);
 
+// Removes the name path, as far as it can: for clearing up after a failure,
+// where a second error would only hide the first. Safe in a signal handler.
+void removeFile(const char *path) noexcept;
+
+// The file a path names, through links, or nothing when it cannot be found.
+std::optional<FileStamp> stampOf(const char *path);
+
 // Whether the two paths name one file on disk (the same device and inode):
 // also true through links, and for two spellings on a case-blind file system.
 bool sameFile(const char *a, const char *b);
+
+// The path with every link, "." and ".." resolved, or nothing when some
+// part of it does not exist.
+std::optional<std::string> resolvedPath(const char *path);
+
+// Six random letters and digits: a temporary name's unique part.
+std::string randomNameSuffix();

@@ -2,6 +2,7 @@
 
 #include "avf_synth.h"
 #include "platform/little_endian.h"
+#include "reference_scan.h"
 #include "video/avf_layout.h"
 
 #include <algorithm>
@@ -23,16 +24,10 @@ inline std::vector<std::uint8_t> avfBytes(std::uint16_t width, std::uint16_t hei
     return bytes;
 }
 
-// The scan's definition, byte by byte: every position 0 ... L-64, and the
-// first `capacity` frames found.
-inline std::vector<std::uint32_t> naiveFrames(const std::vector<std::uint8_t> &data,
-                                              std::size_t capacity = SIZE_MAX)
+inline std::vector<std::uint32_t> referenceFrames(const std::vector<std::uint8_t> &data,
+                                                  std::size_t capacity = SIZE_MAX)
 {
-    std::vector<std::uint32_t> found;
-    for (std::size_t p = 0; p + 64 <= data.size() && found.size() < capacity; ++p)
-        if (std::memcmp(&data[p], FrameMarker.data(), FrameMarker.size()) == 0)
-            found.push_back(static_cast<std::uint32_t>(p - 5));
-    return found;
+    return referenceFrames(data.data(), data.size(), capacity);
 }
 
 inline void putMarker(std::vector<std::uint8_t> &bytes, std::size_t at)

@@ -366,7 +366,7 @@ TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
         EXPECT_EQ(run.status, c.status) << line;
         EXPECT_FALSE((c.status == 0 ? run.out : run.err).empty()) << line;
     }
-    EXPECT_EQ(runCli({"--version"}).out, "tessivar-cli 0.1\n");
+    EXPECT_EQ(runCli({"--version"}).out, std::string("tessivar-cli ") + TESSIVAR_VERSION + "\n");
 
     // A frame list far longer than a pipe holds, into a pipe nobody reads.
     TempDir dir;

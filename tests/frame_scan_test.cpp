@@ -91,7 +91,7 @@ TEST(FrameScan, MatchesTheByteByByteDefinition)
     inputs.emplace_back("markers at the end", tail);
 
     for (const auto &[what, bytes] : inputs) {
-        const auto expected = naiveFrames(bytes);
+        const auto expected = referenceFrames(bytes);
         EXPECT_EQ(scan(bytes, expected.size() + 5), expected) << what;
     }
 }

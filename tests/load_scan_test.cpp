@@ -43,7 +43,7 @@ void expectLoadsExactly(LoadedFile &state, const std::string &path, const Bytes 
     EXPECT_EQ(std::memcmp(state.fileData.data(), bytes.data(), bytes.size()), 0) << what;
     const std::size_t announced = state.header.frames();
     EXPECT_EQ(state.frameOffsets.size(), announced) << what;
-    EXPECT_EQ(framesOf(state), naiveFrames(bytes, announced)) << what;
+    EXPECT_EQ(framesOf(state), referenceFrames(bytes, announced)) << what;
 }
 
 } // namespace

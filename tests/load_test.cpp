@@ -97,12 +97,12 @@ TEST(Load, FileNameAndDataDescribeTheFileRead)
 
 TEST(Load, HeaderFieldsAreUnsigned)
 {
-    const auto lines = headerLines(TAvfHeader(avfBytes(65535, 65535, 4294967295u, 16).data(), 16));
+    const auto lines = headerLines(AvfHeader(avfBytes(65535, 65535, 4294967295u, 16).data(), 16));
     EXPECT_EQ(lines[0], "width: 65535");
     EXPECT_EQ(lines[1], "height: 65535");
     EXPECT_EQ(lines[2], "frames: 4294967295");
 
-    const auto small = headerLines(TAvfHeader(avfBytes(640, 480, 0, 16).data(), 16));
+    const auto small = headerLines(AvfHeader(avfBytes(640, 480, 0, 16).data(), 16));
     EXPECT_EQ(small[0], "width: 640");
     EXPECT_EQ(small[1], "height: 480");
     EXPECT_EQ(small[2], "frames: 0");

@@ -7,7 +7,7 @@
 
 #include "ui/canvas.h"
 #include "ui/fonts.h"
-#include "ui/u_demux.h"
+#include "ui/main_window.h"
 #include "video/loaded_file.h"
 
 #include <QApplication>
@@ -44,19 +44,18 @@ private slots:
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
         BoxReader boxes;
         TempDir dir;
-        LoadedFile state;
-        Tdpl window(state);
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        auto *client = window.findChild<Canvas *>("client");
+        auto *client = window.findChild<Canvas *>("surface");
         QCOMPARE(client->devicePixelRatioF(), 2.0);
         QCOMPARE(client->size() * client->devicePixelRatioF(), QSize(1202, 1202));
         QCOMPARE(client->image().size(), QSize(1202, 1202));
 
         QVERIFY(dropFiles(&window, {QString::fromStdString(dir.write("clip.avf", synthVideo(2, 2)))}));
         QApplication::processEvents();
-        auto *list = window.findChild<QListView *>("_list");
+        auto *list = window.findChild<QListView *>("frameList");
         list->setCurrentIndex(list->model()->index(1, 0));
         QVERIFY(boxes.take().isEmpty());
 

@@ -6,7 +6,8 @@
 #include "command_line.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
-#include "ui/u_demux.h"
+#include "ui/frame_list.h"
+#include "ui/main_window.h"
 #include "video/loaded_file.h"
 
 #include <QAbstractItemView>
@@ -27,14 +28,13 @@ class WindowTest : public QObject {
 
 private:
     std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<LoadedFile> state_;
-    std::unique_ptr<Tdpl> window_;
+    std::unique_ptr<MainWindow> window_;
     // Reads and dismisses every box, so that none can hold up the run.
     std::unique_ptr<BoxReader> boxes_;
 
-    QPlainTextEdit *info() const { return window_->findChild<QPlainTextEdit *>("_info"); }
-    QListView *list() const { return window_->findChild<QListView *>("_list"); }
-    QPushButton *extract() const { return window_->findChild<QPushButton *>("_extract"); }
+    QPlainTextEdit *info() const { return window_->findChild<QPlainTextEdit *>("headerText"); }
+    QListView *list() const { return window_->findChild<QListView *>("frameList"); }
+    QPushButton *extract() const { return window_->findChild<QPushButton *>("extractButton"); }
 
     QStringList listEntries() const
     {
@@ -62,7 +62,7 @@ private:
         QApplication::processEvents();
     }
 
-    const QImage &surface() const { return window_->findChild<Canvas *>("client")->image(); }
+    const QImage &surface() const { return window_->findChild<Canvas *>("surface")->image(); }
 
     // The colours of dump cell i: its two characters in the dump font.
     static QSet<QRgb> coloursOfCell(const QImage &image, int i)
@@ -119,8 +119,7 @@ private slots:
     {
         boxes_ = std::make_unique<BoxReader>();
         dir_ = std::make_unique<TempDir>();
-        state_ = std::make_unique<LoadedFile>();
-        window_ = std::make_unique<Tdpl>(*state_);
+        window_ = std::make_unique<MainWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -129,7 +128,6 @@ private slots:
     {
         QVERIFY2(boxes_->take().isEmpty(), "a box no test step looked at");
         window_.reset();
-        state_.reset();
         dir_.reset();
     }
 
@@ -141,7 +139,7 @@ private slots:
         QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        QWidget *client = window_->findChild<QWidget *>("client");
+        QWidget *client = window_->findChild<QWidget *>("surface");
         QCOMPARE(client->geometry(), QRect(5, 5, 601, 601));
         QCOMPARE(info()->geometry(), QRect(0, 0, 181, 151));
         QCOMPARE(extract()->geometry(), QRect(0, 160, 91, 31));
@@ -231,7 +229,7 @@ private slots:
     {
         drop({goodFile("one.avf", 1), goodFile("two.avf", 2), goodFile("three.avf", 3)});
         QCOMPARE(listEntries().size(), 1);
-        QVERIFY(QString::fromStdString(state_->fileName).endsWith("/one.avf"));
+        QVERIFY(QString::fromStdString(window_->loadedFile().fileName).endsWith("/one.avf"));
         QVERIFY(boxes_->take().isEmpty());
     }
 
@@ -239,7 +237,7 @@ private slots:
     {
         QVERIFY(!dropUrls(window_.get(), {QUrl("https://example.org/clip.avf")}));
         QApplication::processEvents();
-        QVERIFY(state_->fileName.empty());
+        QVERIFY(window_->loadedFile().fileName.empty());
     }
 
     void aDroppedNameThatIsNotUtf8OpensAndNamesItsSound()
@@ -250,7 +248,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(info()->toPlainText(), QString("width: 10\nheight: 10\nframes: 2"));
         QCOMPARE(listEntries().size(), 2);
-        QCOMPARE(state_->fileName, path);
+        QCOMPARE(window_->loadedFile().fileName, path);
         QTest::mouseClick(extract(), Qt::LeftButton);
         QVERIFY(fileExists(dir_->file("caf\xE9 #1 100% ?.wav")));
         QVERIFY(boxes_->take().isEmpty());
@@ -270,7 +268,7 @@ private slots:
         QFETCH(QByteArray, uriList);
         QVERIFY(!dropUriList(window_.get(), uriList));
         QApplication::processEvents();
-        QVERIFY(state_->fileName.empty());
+        QVERIFY(window_->loadedFile().fileName.empty());
         expectEmptyWindow();
     }
 
@@ -374,8 +372,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("list") << "_list" << int(Qt::NoModifier);
-        QTest::newRow("text box, with Shift") << "_info" << int(Qt::ShiftModifier);
+        QTest::newRow("list") << "frameList" << int(Qt::NoModifier);
+        QTest::newRow("text box, with Shift") << "headerText" << int(Qt::ShiftModifier);
     }
 
     void escapeClosesWhicheverControlHasTheFocus()
@@ -430,7 +428,7 @@ private slots:
         QVERIFY(coloursOfCell(dump, 383).contains(colour(QPalette::WindowText)));
 
         // Painting shows what was drawn, and a new drop leaves it in place.
-        QCOMPARE(window_->findChild<Canvas *>("client")->grab().toImage().copy(0, 200, 352, 384)
+        QCOMPARE(window_->findChild<Canvas *>("surface")->grab().toImage().copy(0, 200, 352, 384)
                      .convertToFormat(dump.format()),
                  dump.copy(0, 200, 352, 384));
         drop({goodFile("other.avf", 2)});
@@ -481,6 +479,8 @@ private slots:
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()
     {
         drop({goodFile("clip.avf", 12)});
+        std::int64_t nowMs = 0;
+        window_->findChild<FrameList *>("frameList")->setClock([&nowMs] { return nowMs; });
         list()->setFocus();
         QTest::keyClicks(list(), "FRAME 1");
         QCOMPARE(list()->currentIndex().row(), 1);
@@ -488,8 +488,11 @@ private slots:
         QCOMPARE(list()->currentIndex().row(), 11);
         QTest::keyClick(list(), Qt::Key_Backspace);
         QCOMPARE(list()->currentIndex().row(), 1);
-        // A pause starts the typing afresh.
-        QTest::qWait(600);
+        // A pause of half a second starts the typing afresh; a shorter one does not.
+        nowMs += 499;
+        QTest::keyClicks(list(), "0");
+        QCOMPARE(list()->currentIndex().row(), 10);
+        nowMs += 500;
         QTest::keyClicks(list(), "frame 5");
         QCOMPARE(list()->currentIndex().row(), 5);
         QTest::keyClick(list(), Qt::Key_Down);

@@ -3,8 +3,11 @@
 #include "video/frame_scan.h"
 #include "video/loaded_file.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 namespace {
 
@@ -58,7 +61,9 @@ FrameList::FrameList(FrameListModel *model, QWidget *parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    clock_.start();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    nowMs_ = [clock] { return clock->elapsed(); };
 }
 
 int FrameList::selectedIndex() const
@@ -69,13 +74,13 @@ int FrameList::selectedIndex() const
 
 void FrameList::keyboardSearch(const QString &search)
 {
-    selectFirstStartingWith(typeAhead_.type(search.toStdString(), clock_.elapsed()));
+    selectFirstStartingWith(typeAhead_.type(search.toStdString(), nowMs_()));
 }
 
 void FrameList::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Backspace) {
-        selectFirstStartingWith(typeAhead_.backspace(clock_.elapsed()));
+        selectFirstStartingWith(typeAhead_.backspace(nowMs_()));
         return;
     }
     QListView::keyPressEvent(event);

@@ -3,8 +3,9 @@
 #include "type_ahead.h"
 
 #include <QAbstractListModel>
-#include <QElapsedTimer>
 #include <QListView>
+
+#include <functional>
 
 struct LoadedFile;
 
@@ -38,6 +39,9 @@ public:
 
     int selectedIndex() const;
     void keyboardSearch(const QString &search) override;
+    // The clock type-ahead measures its pauses by, in milliseconds: a
+    // steady clock unless a test sets its own.
+    void setClock(std::function<std::int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
 
 signals:
     void selected();
@@ -51,5 +55,5 @@ private:
 
     FrameListModel *model_;
     TypeAhead typeAhead_;
-    QElapsedTimer clock_;
+    std::function<std::int64_t()> nowMs_;
 };

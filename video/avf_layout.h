@@ -25,10 +25,10 @@ inline constexpr std::size_t FrameAudioBytes = 1470;
 
 // A view onto the 16-byte file header at the start of a loaded file; never a
 // copy. A view of fewer than 16 bytes is incomplete and reads as zeros.
-class TAvfHeader {
+class AvfHeader {
 public:
-    TAvfHeader() = default;
-    TAvfHeader(const std::uint8_t *start, std::size_t available)
+    AvfHeader() = default;
+    AvfHeader(const std::uint8_t *start, std::size_t available)
         : start_(start), available_(available) {}
 
     bool complete() const { return start_ && available_ >= AvfHeaderBytes; }

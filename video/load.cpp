@@ -44,7 +44,7 @@ LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTunin
 {
     setFileName(state, path);
     readWhole(state, tuning);
-    state.header = TAvfHeader(state.fileData.data(), state.fileData.size());
+    state.header = AvfHeader(state.fileData.data(), state.fileData.size());
     state.framesFound = 0;
     if (!isAvfFile(state.fileData))
         return LoadOutcome::Rejected;
@@ -60,7 +60,7 @@ void checkWindowPath(const std::string &path)
         throw AppError("Path too long: at most 255 bytes");
 }
 
-std::array<std::string, 3> headerLines(const TAvfHeader &header)
+std::array<std::string, 3> headerLines(const AvfHeader &header)
 {
     return {"width: " + std::to_string(header.width()),
             "height: " + std::to_string(header.height()),

@@ -6,7 +6,7 @@
 #include <string>
 
 struct LoadedFile;
-class TAvfHeader;
+class AvfHeader;
 
 enum class LoadOutcome {
     Accepted, // read, signed and its frame table sized
@@ -26,4 +26,4 @@ inline constexpr std::size_t WindowPathBytes = 255;
 void checkWindowPath(const std::string &path);
 
 // "width: 640", "height: 480", "frames: 3".
-std::array<std::string, 3> headerLines(const TAvfHeader &header);
+std::array<std::string, 3> headerLines(const AvfHeader &header);

@@ -5,8 +5,8 @@
 #include "paged_arrays.h"
 #include "platform/file.h"
 
-#include <string>
 #include <cstdint>
+#include <string>
 
 // The file most recently dropped, kept from one event to the next. Loading
 // writes it; the outputs only read it. Nothing is cleared between loads:
@@ -15,7 +15,7 @@ struct LoadedFile {
     // The path as bytes, set before the file is read.
     std::string fileName;
     ByteArray fileData;
-    TAvfHeader header;
+    AvfHeader header;
     OffsetTable frameOffsets;
     // How many leading entries of frameOffsets the last scan filled. Entries
     // past them may still hold an earlier file's offsets and are never read.
@@ -28,6 +28,3 @@ struct LoadedFile {
     FileStamp openedStamp;
     FileStamp readStamp;
 };
-
-// The one loaded file of the running program.
-extern LoadedFile loadedFile;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/page_mapping.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -15,40 +17,28 @@
 // file releases the excess.
 class ByteArray {
 public:
-    ByteArray() = default;
-    ByteArray(const ByteArray &) = delete;
-    ByteArray &operator=(const ByteArray &) = delete;
-    ~ByteArray();
-
     void resize(std::size_t length);
-    std::uint8_t *data() { return data_; }
-    const std::uint8_t *data() const { return data_; }
+    std::uint8_t *data() { return pages_.data(); }
+    const std::uint8_t *data() const { return pages_.data(); }
     std::size_t size() const { return size_; }
 
 private:
-    std::uint8_t *data_ = nullptr;
+    PageMapping pages_;
     std::size_t size_ = 0;
-    std::size_t mapped_ = 0;
 };
 
 // The frame offset table. A resize keeps the entries that exist in both
 // lengths and makes every added entry 0.
 class OffsetTable {
 public:
-    OffsetTable() = default;
-    OffsetTable(const OffsetTable &) = delete;
-    OffsetTable &operator=(const OffsetTable &) = delete;
-    ~OffsetTable();
-
     void resize(std::size_t length);
-    std::uint32_t *data() { return data_; }
-    const std::uint32_t *data() const { return data_; }
+    std::uint32_t *data() { return reinterpret_cast<std::uint32_t *>(pages_.data()); }
+    const std::uint32_t *data() const { return reinterpret_cast<const std::uint32_t *>(pages_.data()); }
     std::size_t size() const { return size_; }
-    std::uint32_t &operator[](std::size_t k) { return data_[k]; }
-    std::uint32_t operator[](std::size_t k) const { return data_[k]; }
+    std::uint32_t &operator[](std::size_t k) { return data()[k]; }
+    std::uint32_t operator[](std::size_t k) const { return data()[k]; }
 
 private:
-    std::uint32_t *data_ = nullptr;
+    PageMapping pages_;
     std::size_t size_ = 0;
-    std::size_t mapped_ = 0;
 };

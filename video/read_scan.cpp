@@ -2,13 +2,12 @@
 
 #include "avf_layout.h"
 #include "platform/file.h"
+#include "platform/page_mapping.h"
+#include "platform/system_info.h"
 
 #include <algorithm>
 #include <exception>
 #include <thread>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,28 +22,11 @@ std::size_t mostFramesIn(std::size_t positions)
     return positions / FrameMarker.size() + 1;
 }
 
-// Faults in the pages of [at, at + n) in one call before the read writes
-// them: taken one by one as the read meets them, page faults cost several
-// times the read itself. Where the kernel cannot do it, the read faults them.
-void populate(std::uint8_t *at, std::size_t n)
-{
-#ifdef MADV_POPULATE_WRITE
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(at) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(at) + n;
-    ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)at;
-    (void)n;
-#endif
-}
-
 unsigned rangeCount(const LoadTuning &tuning, std::size_t size)
 {
     if (tuning.ranges > 0)
         return tuning.ranges;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::clamp<std::size_t>(size / MinRangeBytes, 1, cores));
+    return static_cast<unsigned>(std::clamp<std::size_t>(size / MinRangeBytes, 1, coreCount()));
 }
 
 // One range: read chunk by chunk, each chunk tested as soon as it is in.
@@ -63,7 +45,7 @@ public:
         try {
             for (std::size_t at = range_.begin; at < range_.end;) {
                 const std::size_t n = std::min(chunkBytes_, range_.end - at);
-                populate(data_ + at, n);
+                populateForWriting(data_ + at, n);
                 file_.readAt(data_ + at, n, at);
                 at += n;
                 testUpTo(at);

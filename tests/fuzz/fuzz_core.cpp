@@ -6,6 +6,8 @@
 // the load is split (chunk size, ranges, list room); the rest is the file.
 // One loaded-file state serves every input, as in the running program, so
 // buffers and frame tables left by earlier inputs are part of what is tried.
+#include "reference_scan.h"
+
 #include "output/frame_dump.h"
 #include "output/wav_file.h"
 #include "platform/app_error.h"
@@ -56,15 +58,6 @@ LoadTuning tuningFrom(std::uint8_t a, std::uint8_t b, std::size_t fileSize)
     tuning.ranges = 1 + b % 8;
     tuning.listCapacity = (b >> 3) % 4; // 0 is the default room
     return tuning;
-}
-
-std::vector<std::uint32_t> referenceFrames(const std::uint8_t *data, std::size_t size, std::size_t capacity)
-{
-    std::vector<std::uint32_t> found;
-    for (std::size_t p = FrameMarkerOffset; p + 64 <= size && found.size() < capacity; ++p)
-        if (std::memcmp(data + p, FrameMarker.data(), FrameMarker.size()) == 0)
-            found.push_back(static_cast<std::uint32_t>(p - FrameMarkerOffset));
-    return found;
 }
 
 void checkDump(const std::uint8_t *data, std::size_t size, std::uint32_t offset)
@@ -126,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inp
         std::abort();
 
     const std::string wav = wavPathFor(path);
-    ::unlink(wav.c_str());
+    std::remove(wav.c_str());
     try {
         if (loadFile(state, path, tuningFrom(input[0], input[1], size)) != LoadOutcome::Accepted)
             return 0;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class Canvas;
@@ -15,37 +16,38 @@ struct LoadedFile;
 // its header lines and frames are shown, "Extract Audio" writes its sound,
 // and selecting a frame draws the frame's first bytes below the button.
 // The handlers bind the window-free core to the controls; Escape closes.
-class Tdpl : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Tdpl(LoadedFile &state, QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    void FormCreate();
-    void DropFile(const std::string &path);
-    void FormKeyDown(int key);
-    void _extractClick();
-    void findFrames();
-    void _listClick();
+    // The file most recently loaded, kept from one event to the next.
+    const LoadedFile &loadedFile() const { return *file_; }
 
     // Loads path from the event loop, as a drop does: the same steps, the
     // same boxes. Drops, the command line and the open dialog all come here.
     void loadLater(const std::string &path);
-    // Ctrl+O: a file dialog whose choice is loaded like a drop.
-    void chooseFile();
+    // What the open dialog chose, loaded like a drop.
     void fileChosen(const QString &path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    LoadedFile &state_;
-    Canvas *client_;
-    QPlainTextEdit *_info;
-    FrameListModel *frames_;
-    FrameList *_list;
-    QPushButton *_extract;
+    void loadFile(const std::string &path);
+    void listFrames();
+    void extractAudio();
+    void showSelectedFrame();
+    void chooseFile();
+
+    std::unique_ptr<LoadedFile> file_;
+    Canvas *surface_;
+    QPlainTextEdit *headerText_;
+    FrameListModel *frameModel_;
+    FrameList *frameList_;
+    QPushButton *extractButton_;
 };

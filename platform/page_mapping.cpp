@@ -1,0 +1,63 @@
+#include "page_mapping.h"
+
+#include "app_error.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+std::size_t pageBytes()
+{
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+std::size_t roundToPages(std::size_t bytes)
+{
+    return (bytes + pageBytes() - 1) / pageBytes() * pageBytes();
+}
+
+} // namespace
+
+PageMapping::~PageMapping()
+{
+    if (data_)
+        ::munmap(data_, size_);
+}
+
+void PageMapping::resize(std::size_t bytes)
+{
+    const std::size_t wanted = roundToPages(bytes);
+    if (wanted == size_)
+        return;
+    void *moved;
+    if (size_ == 0)
+        moved = ::mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    else if (wanted == 0)
+        moved = ::munmap(data_, size_) == 0 ? nullptr : MAP_FAILED;
+    else
+        moved = ::mremap(data_, size_, wanted, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        throw OutOfMemoryError();
+    data_ = static_cast<std::uint8_t *>(moved);
+    size_ = wanted;
+}
+
+void PageMapping::adviseHugePages()
+{
+    if (data_)
+        ::madvise(data_, size_, MADV_HUGEPAGE);
+}
+
+void populateForWriting(void *at, std::size_t n)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto begin = reinterpret_cast<std::uintptr_t>(at) / pageBytes() * pageBytes();
+    const auto end = reinterpret_cast<std::uintptr_t>(at) + n;
+    ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)at;
+    (void)n;
+#endif
+}

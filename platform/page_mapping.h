@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Memory taken straight from the system as zero pages: a page costs nothing
+// until it is first written. Large arrays stand on it so that a gigabyte file
+// or a table of half a billion entries costs only the pages really written.
+// A failed mapping throws OutOfMemoryError.
+class PageMapping {
+public:
+    PageMapping() = default;
+    PageMapping(const PageMapping &) = delete;
+    PageMapping &operator=(const PageMapping &) = delete;
+    ~PageMapping();
+
+    // Makes the mapping bytes long, rounded up to whole pages. Growing keeps
+    // the contents and the pages already faulted in (the mapping may move);
+    // shrinking gives the tail back; 0 gives everything back.
+    void resize(std::size_t bytes);
+    // Asks for huge pages: 512 times fewer page faults, and reading into
+    // them was many times faster than into small pages on our machines.
+    void adviseHugePages();
+
+    std::uint8_t *data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::uint8_t *data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Faults in the pages of [at, at + n) for writing in one call. Taken one by
+// one as a read meets them, page faults cost several times the read itself.
+// Where the kernel cannot do it, the writes that follow fault them in.
+void populateForWriting(void *at, std::size_t n);

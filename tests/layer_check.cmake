@@ -1,0 +1,53 @@
+# Reads every #include of the program's own folders and fails on any that
+# reaches a layer the table below does not allow. Paths are resolved as the
+# compiler would: from the repository root, or from the including file's
+# folder ("../ui/x.h" too).
+#   cmake -DROOT=<repository> -P layer_check.cmake
+cmake_minimum_required(VERSION 3.25)
+set(layers platform video output ui cli app)
+set(allowed_platform platform)
+set(allowed_video video platform)
+set(allowed_output output video platform)
+set(allowed_ui ui output video platform)
+set(allowed_cli cli output video platform)
+set(allowed_app app ui)
+
+# The layer a resolved path lies in, or "" when it is none of ours.
+function(layer_of path out)
+    file(RELATIVE_PATH relative "${ROOT}" "${path}")
+    string(REGEX MATCH "^[^/]+" top "${relative}")
+    if(top IN_LIST layers AND NOT relative MATCHES "^\\.\\.")
+        set(${out} "${top}" PARENT_SCOPE)
+    else()
+        set(${out} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(violations "")
+foreach(layer IN LISTS layers)
+    file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+    foreach(source IN LISTS sources)
+        get_filename_component(folder "${source}" DIRECTORY)
+        file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+            set(target "")
+            foreach(base IN ITEMS "${folder}" "${ROOT}")
+                get_filename_component(candidate "${included}" ABSOLUTE BASE_DIR "${base}")
+                if(target STREQUAL "" AND EXISTS "${candidate}")
+                    layer_of("${candidate}" target)
+                endif()
+            endforeach()
+            if(target STREQUAL "" OR target IN_LIST allowed_${layer})
+                continue()
+            endif()
+            file(RELATIVE_PATH shown "${ROOT}" "${source}")
+            string(APPEND violations "${shown}: includes \"${included}\": ${layer}/ may not include ${target}/\n")
+        endforeach()
+    endforeach()
+endforeach()
+
+if(violations)
+    message(FATAL_ERROR "Includes across the layers:\n${violations}")
+endif()
+message(STATUS "Every include keeps to the layers.")

@@ -1,0 +1,221 @@
+#include "main_window.h"
+
+#include "canvas.h"
+#include "error_box.h"
+#include "fonts.h"
+#include "frame_list.h"
+#include "output/frame_dump.h"
+#include "output/wav_file.h"
+#include "platform/uri_list.h"
+#include "video/frame_scan.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+constexpr int ClientSize = 601;
+constexpr int BorderWidth = 5;
+
+// The first local file a drag carries, as the bytes of its path; empty when
+// it carries none. Read from the list's own bytes: a name that is not UTF-8
+// would not survive a trip through QUrl and QString.
+std::string firstDraggedFile(const QMimeData *mime)
+{
+    if (!mime)
+        return {};
+    const QByteArray uriList = mime->data(QStringLiteral("text/uri-list"));
+    return firstLocalFile(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size())));
+}
+
+// What the open dialog lists: our videos, "*.avf" in any case, or every file.
+QString videoFileFilter()
+{
+    return QStringLiteral("[AVF-95] videos (*.avf);;All files (*)");
+}
+
+// Loading a large file keeps the window from answering; the cursor says why.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      file_(std::make_unique<LoadedFile>())
+{
+    setWindowTitle(QStringLiteral("Tessivar"));
+    setFont(windowFont());
+    setFixedSize(ClientSize + 2 * BorderWidth, ClientSize + 2 * BorderWidth);
+
+    surface_ = new Canvas(QSize(ClientSize, ClientSize), this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->move(BorderWidth, BorderWidth);
+
+    headerText_ = new QPlainTextEdit(surface_);
+    headerText_->setObjectName(QStringLiteral("headerText"));
+    headerText_->setGeometry(0, 0, 181, 151);
+    headerText_->setReadOnly(true);
+    headerText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    headerText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    headerText_->setTabChangesFocus(true);
+
+    frameModel_ = new FrameListModel(*file_, this);
+    frameList_ = new FrameList(frameModel_, surface_);
+    frameList_->setObjectName(QStringLiteral("frameList"));
+    frameList_->setGeometry(390, 0, 211, 601);
+
+    extractButton_ = new QPushButton(QStringLiteral("Extract Audio"), surface_);
+    extractButton_->setObjectName(QStringLiteral("extractButton"));
+    extractButton_->setGeometry(0, 160, 91, 31);
+    extractButton_->setFocusPolicy(Qt::NoFocus);
+    extractButton_->setAutoDefault(false);
+    extractButton_->setFlat(false);
+    extractButton_->setEnabled(false);
+
+    setTabOrder(headerText_, frameList_);
+    // Keys reach the window before the focused control, as one route.
+    for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(headerText_),
+                             static_cast<QObject *>(frameList_)})
+        watched->installEventFilter(this);
+    setAcceptDrops(true);
+
+    // Ctrl+O, whichever control has the focus.
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &MainWindow::chooseFile);
+
+    connect(extractButton_, &QPushButton::clicked, this, [this] { runHandler(this, [this] { extractAudio(); }); });
+    connect(frameList_, &FrameList::selected, this, [this] { runHandler(this, [this] { showSelectedFrame(); }); });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::loadFile(const std::string &path)
+{
+    headerText_->clear();
+    frameModel_->showFrames(0);
+    extractButton_->setEnabled(false);
+
+    LoadOutcome outcome;
+    {
+        BusyCursor busy;
+        checkWindowPath(path);
+        outcome = ::loadFile(*file_, path);
+    }
+    if (outcome == LoadOutcome::Rejected) {
+        showPlainMessage(this, QStringLiteral("invalid file!"));
+        return;
+    }
+    for (const std::string &line : headerLines(file_->header))
+        headerText_->appendPlainText(QString::fromStdString(line));
+    listFrames();
+    extractButton_->setEnabled(true);
+}
+
+void MainWindow::extractAudio()
+{
+    BusyCursor busy;
+    ::extractAudio(*file_);
+}
+
+void MainWindow::listFrames()
+{
+    BusyCursor busy;
+    scanLoadedFile(*file_);
+    frameModel_->showFrames(file_->framesFound);
+}
+
+void MainWindow::showSelectedFrame()
+{
+    const int k = frameList_->selectedIndex();
+    if (k < 0 || static_cast<std::uint32_t>(k) >= file_->framesFound)
+        return; // nothing selected: nothing to read or draw
+    const auto cells = frameDump(file_->fileData.data(), file_->fileData.size(),
+                                 file_->frameOffsets[static_cast<std::size_t>(k)]);
+
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    surface_->setBrushColor(palette().color(QPalette::Window));
+    surface_->setTextFont(dumpFont());
+    for (const DumpCell &cell : cells) {
+        surface_->setTextColor(cell.role == DumpCell::Role::Highlight ? highlight : text);
+        surface_->textOut(cell.x, cell.y, QString::fromLatin1(cell.text.data()));
+    }
+}
+
+void MainWindow::loadLater(const std::string &path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { runHandler(this, [this, &path] { loadFile(path); }); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::chooseFile()
+{
+    // Qt's own dialog: it matches "*.avf" in any case, where some native
+    // dialogs tell case apart.
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open a video"), QString(),
+                                                        videoFileFilter(), nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
+    if (!chosen.isEmpty())
+        fileChosen(chosen);
+}
+
+void MainWindow::fileChosen(const QString &path)
+{
+    loadLater(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!firstDraggedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!firstDraggedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const std::string path = firstDraggedFile(event->mimeData());
+    if (path.empty())
+        return;
+    event->acceptProposedAction();
+    // The drop completes first, so the file manager is never held by a box
+    // the load may show.
+    loadLater(path);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape closes with any modifier and whichever control has the focus;
+    // the control still gets the key afterwards.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        close();
+    return QWidget::eventFilter(watched, event);
+}

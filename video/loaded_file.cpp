@@ -1,3 +1,0 @@
-#include "loaded_file.h"
-
-LoadedFile loadedFile;

@@ -21,7 +21,13 @@ const char *const Usage =
 
 } // namespace
 
-std::optional<int> answerInfoOptions(int argc, char **argv)
+int usageError(const std::string &error)
+{
+    std::fprintf(stderr, "tessivar: %s\nTry 'tessivar --help'.\n", error.c_str());
+    return 2;
+}
+
+std::optional<int> answerWithoutWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -32,6 +38,10 @@ std::optional<int> answerInfoOptions(int argc, char **argv)
             std::printf("tessivar %s\n", TESSIVAR_VERSION);
             return 0;
         }
+        // Qt's own options are single-dash words: a double-dash one that is
+        // not ours is a mistake, told before a display is needed.
+        if (std::strncmp(argv[i], "--", 2) == 0)
+            return usageError(std::string("unknown option: ") + argv[i]);
     }
     return std::nullopt;
 }

@@ -6,9 +6,13 @@
 // tessivar [FILE]: the window, with FILE loaded as if it had been dropped.
 // Arguments are taken from argv as bytes, so any file name opens.
 
-// --help and --version are answered before any window or display exists:
-// the exit status when one of them was given, otherwise nothing.
-std::optional<int> answerInfoOptions(int argc, char **argv);
+// --help, --version and a double-dash option that is not ours are answered
+// before any window or display exists: the exit status when one of them was
+// given, otherwise nothing.
+std::optional<int> answerWithoutWindow(int argc, char **argv);
+
+// Tells a usage error on standard error, with a hint to --help: exit status 2.
+int usageError(const std::string &error);
 
 // What remains once Qt has taken its own options out of argv: the file to
 // open (empty for none; further files are ignored, as further files of a

@@ -4,21 +4,22 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = answerInfoOptions(argc, argv))
+    if (const std::optional<int> status = answerWithoutWindow(argc, argv))
         return *status;
+    // A file size limit makes a write fail with an error the window shows,
+    // rather than kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessivar"));
     QApplication::setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessivar.Tessivar"));
     const FileArgument file = fileArgument(argc, argv);
-    if (!file.error.empty()) {
-        std::fprintf(stderr, "tessivar: %s\nTry 'tessivar --help'.\n", file.error.c_str());
-        return 2;
-    }
+    if (!file.error.empty())
+        return usageError(file.error);
     registerWindowFonts();
 
     MainWindow window;

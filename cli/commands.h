@@ -1,13 +1,13 @@
 #pragma once
 
+#include "report_writer.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 // The subcommands. Each returns the program's exit status: 0 when every
 // file succeeded, 1 when any failed.
-
-enum class TableFormat { Text, Json, Csv };
 
 int runInfo(const std::vector<std::string> &files, TableFormat format);
 int runFrames(const std::vector<std::string> &files, TableFormat format);

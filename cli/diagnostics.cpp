@@ -1,5 +1,8 @@
 #include "diagnostics.h"
 
+#include "text_escape.h"
+#include "platform/standard_streams.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -18,11 +21,18 @@ void clearProgressLocked()
     progressOnScreen = false;
 }
 
+// A name for standard error: escaped when a person reads it on a terminal.
+std::string shownOnStandardError(const std::string &path)
+{
+    static const bool terminal = isTerminal(STDERR_FILENO);
+    return shownName(path, terminal);
+}
+
 } // namespace
 
 void reportFailure(const std::string &path, const std::string &text)
 {
-    reportProblem(path + ": " + text);
+    reportProblem(shownOnStandardError(path) + ": " + text);
 }
 
 void reportProblem(const std::string &text)
@@ -35,8 +45,7 @@ void reportProblem(const std::string &text)
 
 ProgressLine::ProgressLine(std::size_t total, bool resultsOnStandardOutput)
     : total_(total),
-      shown_(total > 1 && ::isatty(STDERR_FILENO) == 1
-             && !(resultsOnStandardOutput && ::isatty(STDOUT_FILENO) == 1))
+      shown_(total > 1 && isTerminal(STDERR_FILENO) && !(resultsOnStandardOutput && isTerminal(STDOUT_FILENO)))
 {
 }
 
@@ -59,7 +68,7 @@ void ProgressLine::advance(const std::string &path)
     ++done_;
     if (!shown_)
         return;
-    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", done_, total_, path.c_str());
+    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", done_, total_, shownOnStandardError(path).c_str());
     std::fflush(stderr);
     progressOnScreen = true;
 }

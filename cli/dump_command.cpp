@@ -3,10 +3,11 @@
 #include "commands.h"
 #include "diagnostics.h"
 #include "inspect.h"
+#include "standard_output.h"
 #include "output/frame_dump.h"
+#include "platform/standard_streams.h"
 #include "video/loaded_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +23,22 @@ bool useColor(ColorChoice choice)
     if (choice != ColorChoice::Auto)
         return choice == ColorChoice::Always;
     const char *noColor = std::getenv("NO_COLOR");
-    return ::isatty(STDOUT_FILENO) == 1 && !(noColor && *noColor);
+    return isTerminal(STDOUT_FILENO) && !(noColor && *noColor);
+}
+
+// "00020c24  01 00 00 00 A5 00 ...", the marker's bytes in colour if asked.
+std::string lineText(const DumpLine &line, bool colored)
+{
+    std::string text = dumpOffsetText(line.fileOffset) + " ";
+    for (std::size_t i = 0; i < line.bytes.size(); ++i) {
+        text += ' ';
+        if (colored && i == line.markerBegin && line.markerBegin < line.markerEnd)
+            text += MarkerColor;
+        text += line.bytes[i].data();
+        if (colored && i + 1 == line.markerEnd)
+            text += PlainColor;
+    }
+    return text + "\n";
 }
 
 } // namespace
@@ -41,29 +57,8 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
         return 1;
     }
     const bool colored = useColor(color);
-    const std::size_t start = state.frameOffsets[frame];
-    const std::size_t size = state.fileData.size();
-    const std::size_t end = start + std::min(bytes, size - start);
-    const std::uint8_t *data = state.fileData.data();
-    std::string line;
-    for (std::size_t at = start; at < end; at += DumpColumns) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%08zx ", at);
-        line = text;
-        bool inMarker = false;
-        for (std::size_t i = at; i < std::min(at + DumpColumns, end); ++i) {
-            const bool marker = isMarkerByte(i - start);
-            line += ' ';
-            if (colored && marker != inMarker) {
-                line += marker ? MarkerColor : PlainColor;
-                inMarker = marker;
-            }
-            std::snprintf(text, sizeof text, "%02X", data[i]);
-            line += text;
-        }
-        if (inMarker)
-            line += PlainColor;
-        std::printf("%s\n", line.c_str());
-    }
+    for (const DumpLine &line :
+         dumpLines(state.fileData.data(), state.fileData.size(), state.frameOffsets[frame], bytes))
+        printOut(lineText(line, colored));
     return 0;
 }

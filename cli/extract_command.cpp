@@ -9,6 +9,7 @@
 #include "platform/path_text.h"
 #include "platform/system_info.h"
 #include "video/loaded_file.h"
+#include "worker_pool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,8 +18,8 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <map>
 #include <set>
-#include <thread>
 
 #include <climits>
 
@@ -75,6 +76,7 @@ std::string outputKey(const std::string &path)
 struct Job {
     std::string input;
     std::string refusal; // set before the workers start: nothing is done for it
+    bool namedBefore = false; // the same file, with the same sound file, came earlier
 };
 
 struct Batch {
@@ -82,27 +84,36 @@ struct Batch {
     std::uint64_t largestInput = 1; // bytes
 };
 
-// Marks the later of two inputs whose sound files would be one file, and an
-// input whose sound file would be another input.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
+
+// Marks an input named a second time (the same file and the same sound file,
+// as overlapping globs give), the later of two files whose sound files would
+// be one file, and an input whose sound file would be another input.
 Batch planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
 {
     Batch batch;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> inputs;
+    std::vector<std::optional<FileIdentity>> identities;
+    std::set<FileIdentity> inputs;
     for (const std::string &file : files) {
-        if (const std::optional<FileStamp> input = stampOf(file.c_str())) {
-            inputs.insert({input->device, input->inode});
+        const std::optional<FileStamp> input = stampOf(file.c_str());
+        identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
+        if (input) {
+            inputs.insert(*identities.back());
             batch.largestInput = std::max(batch.largestInput, input->size);
         }
     }
-    std::set<std::string> outputs;
-    for (const std::string &file : files) {
-        Job job{file, {}};
-        const std::string output = soundFilePath(file, outputFolder);
+    std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Job job{files[i], {}, false};
+        const std::string output = soundFilePath(files[i], outputFolder);
         const std::optional<FileStamp> existing = stampOf(output.c_str());
-        if (!outputs.insert(outputKey(output)).second)
+        const auto [earlier, isNew] = outputs.emplace(outputKey(output), identities[i]);
+        if (!isNew && identities[i] && earlier->second == identities[i])
+            job.namedBefore = true;
+        else if (!isNew)
             job.refusal = "Not written: an earlier file of this run has the same sound file";
         else if (existing && inputs.count({existing->device, existing->inode})
-                 && !sameFile(file.c_str(), output.c_str()))
+                 && !sameFile(files[i].c_str(), output.c_str()))
             job.refusal = "Not written: the sound file would replace another input file";
         batch.jobs.push_back(std::move(job));
     }
@@ -117,21 +128,40 @@ unsigned defaultJobs(std::uint64_t largestInput)
     return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, coreCount()));
 }
 
-// One input: load, plan, write. Returns the failure's text, or empty.
-std::string extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder,
-                       const LoadTuning &tuning)
+// What became of one input. A failure names the file it concerns: the video,
+// or the sound file when writing it failed.
+struct Outcome {
+    enum class Kind { Written, NamedBefore, Failed };
+    Kind kind = Kind::Written;
+    std::string path;
+    std::string text;
+};
+
+Outcome failure(const std::string &path, std::string text)
 {
+    return {Outcome::Kind::Failed, path, std::move(text)};
+}
+
+// One input: load, plan, write.
+Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder,
+                   const LoadTuning &tuning)
+{
+    if (job.namedBefore)
+        return {Outcome::Kind::NamedBefore, job.input, {}};
     if (!job.refusal.empty())
-        return errorBoxText(job.refusal);
+        return failure(job.input, errorBoxText(job.refusal));
     const std::string error = loadForCommandLine(state, job.input, tuning);
     if (!error.empty())
-        return error;
+        return failure(job.input, error);
+    const ExtractionPlan plan = planExtraction(state, outputFolder);
+    if (!plan.refusal.empty())
+        return failure(job.input, errorBoxText(plan.refusal));
     try {
-        writeWavReplacing(planExtraction(state, outputFolder), state.fileData.data(), rememberTemporary);
+        writeWavReplacing(plan, state.fileData.data(), rememberTemporary);
         forgetTemporary();
-    } catch (const AppError &failure) {
+    } catch (const AppError &error) {
         forgetTemporary();
-        return errorBoxText(failure.what());
+        return failure(plan.outputPath, commandLineText(error));
     }
     return {};
 }
@@ -151,36 +181,33 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
     ProgressLine progress(files.size(), false);
     // Results are told in argument order, whatever order the workers end in.
     std::mutex resultsLock;
-    std::vector<std::optional<std::string>> results(jobs.size());
+    std::vector<std::optional<Outcome>> results(jobs.size());
     std::size_t told = 0;
+    std::size_t written = 0;
     std::size_t failed = 0;
-    auto tell = [&](std::size_t i, std::string error) {
+    auto tell = [&](std::size_t i, Outcome outcome) {
         const std::lock_guard<std::mutex> lock(resultsLock);
-        results[i] = std::move(error);
+        results[i] = std::move(outcome);
         for (; told < results.size() && results[told]; ++told) {
-            if (!results[told]->empty()) {
-                reportFailure(jobs[told].input, *results[told]);
+            const Outcome &result = *results[told];
+            if (result.kind == Outcome::Kind::Failed) {
+                reportFailure(result.path, result.text);
                 ++failed;
             }
+            written += result.kind == Outcome::Kind::Written;
             progress.advance(jobs[told].input);
         }
     };
     std::atomic<std::size_t> next{0};
-    auto work = [&](unsigned slot) {
+    runWorkers(workers, [&](unsigned slot) {
         workerSlot = slot;
         LoadedFile state; // each worker keeps its buffer from one file to the next
         for (std::size_t i; (i = next++) < jobs.size();)
             tell(i, extractOne(state, jobs[i], options.outputFolder, tuning));
-    };
-    std::vector<std::thread> threads;
-    for (unsigned slot = 1; slot < workers; ++slot)
-        threads.emplace_back(work, slot);
-    work(0);
-    for (std::thread &thread : threads)
-        thread.join();
+    });
 
     progress.finish();
     if (files.size() > 1)
-        std::fprintf(stderr, "%zu written, %zu failed\n", files.size() - failed, failed);
+        std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);
     return failed > 0 ? 1 : 0;
 }

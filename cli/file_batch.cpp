@@ -2,36 +2,38 @@
 
 #include "diagnostics.h"
 #include "inspect.h"
-#include "json_path.h"
 #include "video/loaded_file.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
-
-int forEachFile(const std::vector<std::string> &files, bool json, const ShowFile &show)
+int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, const DescribeFile &describe)
 {
     LoadedFile state; // one buffer for the whole batch
     ProgressLine progress(files.size(), true);
-    nlohmann::ordered_json documents = nlohmann::ordered_json::array();
     int status = 0;
     for (const std::string &path : files) {
-        const std::string error = loadForCommandLine(state, path);
+        FileReport report;
+        report.path = path;
+        report.error = loadForCommandLine(state, path);
         progress.advance(path);
-        nlohmann::ordered_json entry;
-        putPath(entry, path);
-        if (error.empty()) {
-            show(state, path, entry);
+        if (report.error.empty()) {
+            describe(state, report);
         } else {
-            reportFailure(path, error);
+            reportFailure(path, report.error);
             status = 1;
-            entry["error"] = error;
         }
-        if (json)
-            documents.push_back(std::move(entry));
+        writer.write(report);
     }
     progress.finish();
-    if (json)
-        std::fputs(jsonText(documents).c_str(), stdout);
+    writer.finish();
     return status;
+}
+
+std::unique_ptr<ReportWriter> makeReportWriter(TableFormat format, std::size_t files,
+                                               std::vector<std::string> csvColumns)
+{
+    switch (format) {
+    case TableFormat::Json: return makeJsonWriter();
+    case TableFormat::Csv: return makeCsvWriter(std::move(csvColumns));
+    case TableFormat::Text: break;
+    }
+    return makeTextWriter(files > 1);
 }

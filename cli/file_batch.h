@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "report_writer.h"
 
 #include <functional>
 #include <string>
@@ -8,10 +8,13 @@
 
 struct LoadedFile;
 
-// info and frames: each file loaded in turn, each failure told on standard
-// error and the batch going on. show is called for every file that loaded,
-// with its JSON object (its path already in it) to fill when the output is
-// JSON. With json the array of every file's object, failures with their
-// error, is printed at the end. Returns the exit status.
-using ShowFile = std::function<void(const LoadedFile &state, const std::string &path, nlohmann::ordered_json &entry)>;
-int forEachFile(const std::vector<std::string> &files, bool json, const ShowFile &show);
+// info and frames: each file loaded in turn, described by describe and
+// written by writer, in the order given. A failure is told on standard
+// error, the writer gets the file with its error, and the batch goes on.
+// Returns the exit status: 0 when every file loaded, 1 when any failed.
+using DescribeFile = std::function<void(const LoadedFile &state, FileReport &report)>;
+int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, const DescribeFile &describe);
+
+// The writer for a format; csvColumns are the columns a CSV table has.
+std::unique_ptr<ReportWriter> makeReportWriter(TableFormat format, std::size_t files,
+                                               std::vector<std::string> csvColumns);

@@ -7,10 +7,20 @@
 
 #include <new>
 
+std::string commandLineText(const AppError &error)
+{
+    if (const auto *fileError = dynamic_cast<const FileError *>(&error))
+        return errorBoxText(fileError->systemText());
+    return errorBoxText(error.what());
+}
+
 std::string loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
 {
     try {
-        if (loadFile(state, path, tuning) == LoadOutcome::Rejected)
+        const LoadOutcome outcome = path == StandardInputName
+                                      ? loadStandardInput(state, tuning)
+                                      : loadFile(state, path, tuning, StreamReading::ToTheEnd);
+        if (outcome == LoadOutcome::Rejected)
             return "invalid file!";
         // Best effort: a rewrite in place at the same size and time is not seen.
         if (state.openedStamp != state.readStamp)
@@ -18,7 +28,7 @@ std::string loadForCommandLine(LoadedFile &state, const std::string &path, const
         scanLoadedFile(state);
         return {};
     } catch (const AppError &error) {
-        return errorBoxText(error.what());
+        return commandLineText(error);
     } catch (const std::bad_alloc &) {
         return errorBoxText(OutOfMemoryError().what());
     }

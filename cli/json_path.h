@@ -11,7 +11,6 @@
 // go beside it in "path_base64".
 void putPath(nlohmann::ordered_json &object, const std::string &path);
 
-bool isValidUtf8(std::string_view text);
 std::string base64(std::string_view bytes);
 
 // The document as text, invalid UTF-8 replaced: it never fails to print.

@@ -1,18 +1,30 @@
 // tessivar-cli: the window's core for scripts and whole archives of files.
 #include "commands.h"
+#include "decimal_argument.h"
+#include "diagnostics.h"
+#include "standard_output.h"
+#include "output/frame_dump.h"
+#include "platform/standard_streams.h"
+#include "video/load.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
+constexpr const char *Commands[] = {"info", "frames", "extract", "dump"};
+
 // A closed pipe on standard output ends the program quietly, as it ends
-// other tools, even when the parent left SIGPIPE ignored.
-void dieQuietlyOnClosedPipe()
+// other tools, even when the parent left SIGPIPE ignored. A file size limit
+// makes a write fail with "File too large" rather than kill the program.
+void setUpSignals()
 {
     std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 TableFormat formatOf(bool json, bool csv)
@@ -20,16 +32,32 @@ TableFormat formatOf(bool json, bool csv)
     return json ? TableFormat::Json : csv ? TableFormat::Csv : TableFormat::Text;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int usageError(const std::string &message)
 {
-    dieQuietlyOnClosedPipe();
+    reportProblem(message);
+    std::fputs("Try 'tessivar-cli --help'.\n", stderr);
+    return 2;
+}
+
+// "tessivar-cli bogus": a word where a command belongs.
+void checkCommandWord(int argc, char **argv)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return;
+    for (const char *command : Commands)
+        if (std::string(argv[1]) == command)
+            return;
+    throw UsageError("'" + std::string(argv[1]) + "' is not a command: info, frames, extract or dump");
+}
+
+int run(int argc, char **argv)
+{
     CLI::App app{"Looks inside [AVF-95] video files: header, frames, sound track and bytes.", "tessivar-cli"};
     app.set_version_flag("--version", std::string("tessivar-cli ") + TESSIVAR_VERSION);
     app.require_subcommand(1);
-    app.footer("Errors go to standard error as \"tessivar-cli: PATH: text\". Exit status: 0 when every "
-               "file succeeded, 1 when any failed, 2 for a usage error. See tessivar-cli(1).\n");
+    app.footer("FILE may be - for standard input (not for extract). Errors go to standard error as "
+               "\"tessivar-cli: PATH: text\". Exit status: 0 when every file succeeded, 1 when any failed, "
+               "2 for a usage error. See tessivar-cli(1).\n");
 
     std::vector<std::string> files;
     bool json = false;
@@ -37,7 +65,8 @@ int main(int argc, char **argv)
 
     CLI::App *info = app.add_subcommand("info", "Header lines, frames found and size of each file");
     info->add_option("FILE", files, "video files")->required();
-    info->add_flag("--json", json, "one JSON document: an array with an object per file");
+    CLI::Option *infoJson = info->add_flag("--json", json, "one JSON document: an array with an object per file");
+    info->add_flag("--csv", csv, "CSV: a row per file")->excludes(infoJson);
 
     CLI::App *frames = app.add_subcommand("frames", "The frame list of each file: \"frame k @ offset\"");
     frames->add_option("FILE", files, "video files")->required();
@@ -45,41 +74,77 @@ int main(int argc, char **argv)
     frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset")->excludes(framesJson);
 
     ExtractOptions extractOptions;
+    std::string jobs;
     CLI::App *extract = app.add_subcommand("extract", "Write the sound track of each file as a WAV file beside it");
     extract->add_option("FILE", files, "video files")->required();
     extract->add_option("-o,--output-dir", extractOptions.outputFolder, "write the WAV files into DIR instead")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    extract->add_option("-j,--jobs", extractOptions.jobs,
-                        "files worked on at once (default: the cores, fewer when memory is short)")
-        ->check(CLI::Range(1u, MaxJobs));
+    CLI::Option *jobsOption = extract->add_option("-j,--jobs", jobs, "files worked on at once, 1 to 256 (default: the cores, fewer when memory is short)")
+        ->type_name("N");
 
     std::string dumpFile;
-    std::size_t dumpFrame = 0;
-    std::size_t dumpBytes = 384;
+    std::string dumpFrame;
+    std::string dumpBytes = std::to_string(DumpBytes);
     std::string color = "auto";
     CLI::App *dump = app.add_subcommand("dump", "A frame's first bytes in hex, 16 a line, marker bytes coloured");
     dump->add_option("FILE", dumpFile, "video file")->required();
     dump->add_option("FRAME", dumpFrame, "frame number, as in the frame list")->required();
-    dump->add_option("-n,--bytes", dumpBytes, "how many bytes (default 384)")->check(CLI::PositiveNumber);
+    dump->add_option("-n,--bytes", dumpBytes, "how many bytes (default " + std::to_string(DumpBytes) + ")")
+        ->type_name("N");
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
     try {
+        checkCommandWord(argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
-        // --help and --version end here with 0; every usage error is 2.
-        return app.exit(error) == 0 ? 0 : 2;
+        if (error.get_exit_code() != 0)
+            return usageError(error.what());
+        // --help and --version: their text is a result, on standard output.
+        std::ostringstream out;
+        std::ostringstream err;
+        app.exit(error, out, err);
+        printOut(out.str());
+        return 0;
     }
 
     if (info->parsed())
-        return runInfo(files, formatOf(json, false));
+        return runInfo(files, formatOf(json, csv));
     if (frames->parsed())
         return runFrames(files, formatOf(json, csv));
-    if (extract->parsed())
+    if (extract->parsed()) {
+        for (const std::string &file : files)
+            if (file == StandardInputName)
+                throw UsageError("extract: standard input (-) has no name to give its WAV file");
+        if (jobsOption->count() > 0)
+            extractOptions.jobs = static_cast<unsigned>(decimalArgument("--jobs", jobs, 1, MaxJobs));
         return runExtract(files, extractOptions);
+    }
+    const auto frame = decimalArgument("FRAME", dumpFrame, 0, UINT32_MAX);
+    const auto bytes = decimalArgument("--bytes", dumpBytes, 1, INT32_MAX);
     const ColorChoice choice = color == "always" ? ColorChoice::Always
                              : color == "never"  ? ColorChoice::Never
                                                  : ColorChoice::Auto;
-    return runDump(dumpFile, dumpFrame, dumpBytes, choice);
+    return runDump(dumpFile, frame, bytes, choice);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // No file the program opens may take the number of a closed standard
+    // descriptor: a WAV file on 2 would take in error lines.
+    if (occupyClosedStandardDescriptors()[1])
+        standardOutputWasClosed();
+    setUpSignals();
+    int status;
+    try {
+        status = run(argc, argv);
+    } catch (const UsageError &error) {
+        status = usageError(error.what());
+    }
+    if (!finishStandardOutput())
+        return 1;
+    return status;
 }

@@ -5,15 +5,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The hex dump of a frame's first bytes: a grid of 16 columns and 24 rows,
-// one cell a byte, below the "Extract Audio" button.
+// one cell a byte, below the "Extract Audio" button; and the same bytes as
+// lines of text, 16 a line, for a terminal or a screen reader.
 inline constexpr std::size_t DumpBytes = 384;
 inline constexpr int DumpColumns = 16;
 inline constexpr int DumpLeft = 0;
 inline constexpr int DumpTop = 200;
 inline constexpr int DumpColumnWidth = 22;
 inline constexpr int DumpRowHeight = 16;
+
+// The area the grid covers, from the window's left edge to the frame list.
+inline constexpr int DumpWidth = 390;
+inline constexpr int DumpHeight = 401;
 
 // Whether byte i of a frame belongs to its marker, drawn in the highlight colour.
 inline bool isMarkerByte(std::size_t i)
@@ -37,3 +44,22 @@ struct DumpCell {
 // whose byte lies past the end of data are blank: nothing past it is read.
 std::array<DumpCell, DumpBytes> frameDump(const std::uint8_t *data, std::size_t size,
                                           std::size_t offset);
+
+// One line of the dump as text: the file offset of its first byte, and up to
+// 16 bytes as two upper-case hex digits each.
+struct DumpLine {
+    std::size_t fileOffset = 0;
+    std::vector<std::array<char, 3>> bytes;
+    // Which of bytes belong to the marker: [markerBegin, markerEnd), empty
+    // when none does.
+    std::size_t markerBegin = 0;
+    std::size_t markerEnd = 0;
+};
+
+// The first bytes (at most) of the frame that starts at offset, as lines;
+// they stop at the end of data.
+std::vector<DumpLine> dumpLines(const std::uint8_t *data, std::size_t size, std::size_t offset,
+                                std::size_t bytes = DumpBytes);
+
+// "00020c24": a file offset as the dump's lines lead with it.
+std::string dumpOffsetText(std::size_t fileOffset);

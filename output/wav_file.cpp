@@ -134,5 +134,12 @@ void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *da
 
 void extractAudio(const LoadedFile &state)
 {
-    writeWavInPlace(planExtraction(state), state.fileData.data());
+    const ExtractionPlan plan = planExtraction(state);
+    throwIfRefused(plan);
+    // Where the folder takes no new file but the old sound file may be
+    // written, writing it in place is the only way left.
+    if (!mayCreateFilesIn(folderOf(plan.outputPath).c_str()) && mayWriteFile(plan.outputPath.c_str()))
+        writeWavInPlace(plan, state.fileData.data());
+    else
+        writeWavReplacing(plan, state.fileData.data());
 }

@@ -32,5 +32,8 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
 void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *data,
                               void (*started)(const char *temporaryPath) = nullptr);
 
-// "Extract Audio": the loaded file's sound, written in place beside it.
+// "Extract Audio": the loaded file's sound beside it, written as
+// writeWavReplacing does, so that a failure leaves the old file or none; a
+// link at its path is replaced, not written through. Where the folder takes
+// no new file but the old sound file may be written, it is written in place.
 void extractAudio(const LoadedFile &state);

@@ -3,6 +3,7 @@
 #include "path_text.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -36,6 +37,19 @@ FileError::FileError(int number)
 {
 }
 
+FileError FileError::partialWrite(int systemError)
+{
+    return FileError(DiskFull, fileErrorText(DiskFull), systemError);
+}
+
+std::string FileError::systemText() const
+{
+    if (systemError_ == 0)
+        return what();
+    char buffer[256];
+    return ::strerror_r(systemError_, buffer, sizeof buffer);
+}
+
 FileError FileError::fromSystem(int systemError, const char *path)
 {
     switch (systemError) {
@@ -53,7 +67,7 @@ FileError FileError::fromSystem(int systemError, const char *path)
     default:
         // Linux's own numbers overlap the causes above (EIO is 5), so the
         // text is made here rather than looked up.
-        return FileError(systemError, "I/O error " + std::to_string(systemError));
+        return FileError(systemError, "I/O error " + std::to_string(systemError), systemError);
     }
 }
 

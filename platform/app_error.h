@@ -20,8 +20,19 @@ public:
     // below, or "I/O error N" with Linux's own number for any other.
     // path is the file the call named, when it named one.
     static FileError fromSystem(int systemError, const char *path = nullptr);
+    // A write that stored only part of its block: "Disk full", with the
+    // system's reason for stopping when it gave one (0 when it did not).
+    static FileError partialWrite(int systemError);
 
     int number() const noexcept { return number_; }
+    // The system's error number where our texts have no word of their own
+    // for it ("I/O error 27", or "Disk full" that the system explained); 0
+    // where they have.
+    int systemError() const noexcept { return systemError_; }
+    // The failure in the system's own words ("File too large") where our
+    // texts have none for it ("I/O error 27") or name only the effect
+    // ("Disk full"); otherwise the fixed text.
+    std::string systemText() const;
 
     static constexpr int FileNotFound = 2;
     static constexpr int InvalidFilename = 3;
@@ -31,8 +42,10 @@ public:
     static constexpr int DiskFull = 101;
 
 private:
-    FileError(int number, const std::string &text) : AppError(text), number_(number) {}
+    FileError(int number, const std::string &text, int systemError)
+        : AppError(text), number_(number), systemError_(systemError) {}
     int number_;
+    int systemError_ = 0;
 };
 
 // An array length, or its size in bytes, that does not fit a signed 32-bit number.

@@ -32,7 +32,7 @@ FileStamp stampFrom(const struct stat &info)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
             static_cast<std::uint64_t>(info.st_size),
-            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, S_ISREG(info.st_mode)};
 }
 
 } // namespace
@@ -72,7 +72,17 @@ std::optional<File> File::createUnnamed(const char *folder)
         return File(fd);
     if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
         return std::nullopt;
+    if (errno == ENOENT)
+        throw FileError(FileError::InvalidFilename); // the folder of the file is not there
     fail(errno, folder);
+}
+
+File File::standardInput()
+{
+    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0)
+        fail(errno);
+    return File(fd);
 }
 
 bool File::tryLinkTo(const char *path) const
@@ -126,13 +136,42 @@ void File::readAt(void *to, std::size_t n, std::uint64_t offset) const
     }
 }
 
+std::size_t File::readSome(void *to, std::size_t n) const
+{
+    const ssize_t got = retryInterrupted([&] { return ::read(fd_, to, n); });
+    if (got < 0)
+        fail(errno);
+    return static_cast<std::size_t>(got);
+}
+
+void File::makeBlocking() const
+{
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        fail(errno);
+}
+
 void File::write(const void *from, std::size_t n)
 {
-    const ssize_t put = retryInterrupted([&] { return ::write(fd_, from, n); });
-    if (put < 0)
-        fail(errno);
-    if (static_cast<std::size_t>(put) < n)
-        throw FileError(FileError::DiskFull);
+    // A write refused outright is the system's error. One that stores only
+    // part of the block is "Disk full"; the rest is offered once more, so
+    // that the system says why (a full disk, a file size limit), or goes on
+    // where it only stopped short.
+    const auto *at = static_cast<const char *>(from);
+    bool stoppedShort = false;
+    while (n > 0) {
+        const ssize_t put = retryInterrupted([&] { return ::write(fd_, at, n); });
+        if (put < 0) {
+            if (stoppedShort)
+                throw FileError::partialWrite(errno);
+            fail(errno);
+        }
+        if (put == 0)
+            throw FileError::partialWrite(0);
+        stoppedShort = static_cast<std::size_t>(put) < n;
+        at += put;
+        n -= static_cast<std::size_t>(put);
+    }
 }
 
 void File::close()
@@ -176,6 +215,17 @@ std::optional<std::string> resolvedPath(const char *path)
     if (!resolved)
         return std::nullopt;
     return std::string(resolved.get());
+}
+
+bool mayCreateFilesIn(const char *folder)
+{
+    return ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool mayWriteFile(const char *path)
+{
+    const std::optional<FileStamp> file = stampOf(path);
+    return file && file->regular && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
 std::string randomNameSuffix()

@@ -11,6 +11,9 @@ struct FileStamp {
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
+    // A regular file, whose size says how much it holds; not a pipe, FIFO,
+    // socket or device.
+    bool regular = true;
     bool operator==(const FileStamp &) const = default;
 };
 
@@ -31,6 +34,8 @@ public:
     // sees it, and if this one ends first nothing is left behind. Nothing
     // where the file system cannot make such files.
     static std::optional<File> createUnnamed(const char *folder);
+    // Standard input, for reading in order.
+    static File standardInput();
 
     File(File &&other) noexcept;
     File &operator=(File &&) = delete;
@@ -44,7 +49,13 @@ public:
     // Reads exactly n bytes from offset on; fewer before the end of the file
     // is an error. Safe to call from several threads at once.
     void readAt(void *to, std::size_t n, std::uint64_t offset) const;
-    // Writes n bytes in one call; a write that stores fewer is an error.
+    // Reads in order what is there, up to n bytes, waiting for it: 0 at the
+    // end. For pipes and devices, after makeBlocking.
+    std::size_t readSome(void *to, std::size_t n) const;
+    // Reads wait for data from now on: openRead does not wait for a FIFO.
+    void makeBlocking() const;
+    // Writes n bytes, in one call where the system takes them all. A block
+    // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);
     void close();
     // Gives a file made by createUnnamed the name path. False when a file
@@ -75,6 +86,11 @@ bool sameFile(const char *a, const char *b);
 // The path with every link, "." and ".." resolved, or nothing when some
 // part of it does not exist.
 std::optional<std::string> resolvedPath(const char *path);
+
+// Whether this process may make new files in folder, and whether it may
+// write the existing file at path, by the permissions the system checks.
+bool mayCreateFilesIn(const char *folder);
+bool mayWriteFile(const char *path);
 
 // Six random letters and digits: a temporary name's unique part.
 std::string randomNameSuffix();

@@ -177,21 +177,26 @@ TEST(BadInput, SoundFileThatCannotBeWritten)
     TempDir dir;
     const Bytes video = synthVideo(2, 2);
 
-    // A full disk: the sound file's name leads to a device that is always full.
+    // The sound file's name leads to a device that is always full: the link
+    // is replaced by the sound file, never written through.
     const std::string onFullDisk = dir.write("full.avf", video);
     ASSERT_EQ(::symlink("/dev/full", dir.file("full.wav").c_str()), 0);
-    EXPECT_EQ(dropAndExtract(onFullDisk).text(), (Seen{"", 2, "I/O error 28.", 0}).text());
+    EXPECT_EQ(dropAndExtract(onFullDisk).text(), (Seen{"", 2, "", 44 + 132300 + 2 * 1470}).text());
 
-    // A file size limit stops the lead-in part way: what was written stays.
+    // A file size limit stops the lead-in part way: the good sound file
+    // there before stays as it was, and where there was none, none is left.
     const std::string limited = dir.write("limited.avf", video);
+    const std::string fresh = dir.write("fresh.avf", video);
+    dir.write("limited.wav", std::string(5000, 'w'));
     const std::string seen = runInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100000, 100000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        return dropAndExtract(limited).text();
+        return dropAndExtract(limited).text() + " / " + dropAndExtract(fresh).text();
     });
-    EXPECT_EQ(seen, (Seen{"", 2, "Disk full.", 100000}).text());
+    EXPECT_EQ(seen, (Seen{"", 2, "Disk full.", 5000}).text() + " / " + (Seen{"", 2, "Disk full.", NoFile}).text());
+    EXPECT_EQ(readBytes(dir.file("limited.wav")), bytesOf(std::string(5000, 'w')));
 
-    for (const char *name : {"full.avf", "limited.avf"})
+    for (const char *name : {"full.avf", "limited.avf", "fresh.avf"})
         EXPECT_EQ(readBytes(dir.file(name)), video) << name;
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,14 +35,19 @@ void loadAndScan(LoadedFile &state, const std::string &path)
     scanLoadedFile(state);
 }
 
-std::string extractError(const LoadedFile &state)
+std::string errorOf(const std::function<void()> &write)
 {
     try {
-        extractAudio(state);
+        write();
     } catch (const AppError &e) {
         return e.what();
     }
     return "no error";
+}
+
+std::string extractError(const LoadedFile &state)
+{
+    return errorOf([&] { extractAudio(state); });
 }
 
 std::vector<std::string> filesIn(const TempDir &dir)
@@ -212,22 +218,60 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
     LoadedFile state;
     loadAndScan(state, input);
 
-    // The sound file's name leads to a device that is always full. The file
-    // is closed all the same.
+    // Written in place, the sound file's name leads to a device that is
+    // always full. The file is closed all the same.
     ASSERT_EQ(::symlink("/dev/full", dir.file("clip.wav").c_str()), 0);
     const auto openFiles = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                              std::filesystem::directory_iterator());
     };
     const auto openBefore = openFiles();
-    EXPECT_EQ(extractError(state), "I/O error 28");
+    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.fileData.data()); }), "I/O error 28");
     EXPECT_EQ(openFiles(), openBefore);
+    // "Extract Audio" replaces such a link with the sound file instead of
+    // writing through it.
+    EXPECT_EQ(extractError(state), "no error");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("clip.wav")));
+    EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
     std::filesystem::remove(dir.file("clip.wav"));
 
     // The folder is gone by the time the button is pressed.
     std::filesystem::rename(dir.path(), dir.path() + "-moved");
     EXPECT_EQ(extractError(state), "Invalid filename");
     std::filesystem::rename(dir.path() + "-moved", dir.path());
+}
+
+TEST(ExtractAudio, InPlaceWhereTheFolderTakesNoNewFile)
+{
+    // A folder this process may not add to, holding a sound file it may
+    // write: the one way left is to write that file in place. Root may add
+    // to any folder, so the child runs as "nobody" when it is root.
+    TempDir dir;
+    const std::string folder = dir.file("locked");
+    std::filesystem::create_directory(folder);
+    const std::string input = dir.write("locked/clip.avf", synthVideo(2, 2));
+    dir.write("locked/clip.wav", "an earlier sound file");
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(input.c_str(), 0644);
+    ::chmod(dir.file("locked/clip.wav").c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    const std::string said = runInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("could not become nobody");
+        LoadedFile state;
+        if (loadFile(state, input) != LoadOutcome::Accepted)
+            return std::string("not loaded");
+        scanLoadedFile(state);
+        return extractError(state);
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(said, "no error");
+    EXPECT_EQ(readBytes(dir.file("locked/clip.wav")).size(), 44u + 132300 + 2 * 1470);
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"clip.avf", "clip.wav"}));
 }
 
 TEST(ExtractAudio, ARealWavReaderAcceptsTheFile)

@@ -19,7 +19,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <cctype>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -326,6 +329,21 @@ private slots:
         QCOMPARE(QString::fromStdString(file.error), error);
     }
 
+    void anUnknownDoubleDashOptionNeedsNoDisplay()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSIVAR_WINDOW_PROGRAM), {"--bogus", "a.avf"});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QString("tessivar: unknown option: --bogus\nTry 'tessivar --help'.\n"));
+    }
+
     void theOpenDialogsChoiceLoadsLikeADrop()
     {
         window_->fileChosen(goodFile("chosen.avf", 2));
@@ -362,10 +380,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list()));
         QVERIFY(list()->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(dumpAreaIsBlank());
-        // The first arrow key then selects an entry and draws it.
+        // The first Down then selects the first entry, not the second, and
+        // draws it; the next one moves on.
         QTest::keyClick(list(), Qt::Key_Down);
         QCOMPARE(list()->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 0);
         QVERIFY(!dumpAreaIsBlank());
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 1);
     }
 
     void escapeClosesWhicheverControlHasTheFocus_data()
@@ -400,6 +422,36 @@ private slots:
         QVERIFY(boxes_->take().isEmpty());
     }
 
+    void aFailedExtractionKeepsTheGoodSoundFile()
+    {
+        // A file size limit stops the write part way, as a full disk would.
+        // The program ignores the signal such a limit sends; so does the test.
+        drop({goodFile("g.avf", 2)});
+        const std::vector<std::uint8_t> good(5000, 0x80);
+        dir_->write("g.wav", good);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit limit{100 * 1024, saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("Disk full."));
+        QCOMPARE(seen.first().icon, QMessageBox::Critical);
+        QVERIFY(extract()->isEnabled());
+        QCOMPARE(readBytes(dir_->file("g.wav")), good);
+        QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"g.avf", "g.wav"}));
+
+        // Without the limit the next press writes the whole file.
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(readBytes(dir_->file("g.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
+    }
+
     void extractRefusalIsShownAndTheButtonStays()
     {
         drop({goodFile("song.wav", 2)});
@@ -427,12 +479,39 @@ private slots:
         QVERIFY(coloursOfCell(dump, 4).contains(colour(QPalette::WindowText)));
         QVERIFY(coloursOfCell(dump, 383).contains(colour(QPalette::WindowText)));
 
-        // Painting shows what was drawn, and a new drop leaves it in place.
+        // Painting shows what was drawn.
         QCOMPARE(window_->findChild<Canvas *>("surface")->grab().toImage().copy(0, 200, 352, 384)
                      .convertToFormat(dump.format()),
                  dump.copy(0, 200, 352, 384));
-        drop({goodFile("other.avf", 2)});
-        QCOMPARE(surface(), dump);
+    }
+
+    void startingALoadClearsTheDump_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("another good file") << "other.avf" << "";
+        QTest::newRow("a refused file") << "notes.txt" << "invalid file!";
+        QTest::newRow("a missing file") << "missing.avf" << "File not found.";
+    }
+
+    void startingALoadClearsTheDump()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        goodFile("other.avf", 2);
+        dir_->write("notes.txt", "[AVF-96] not a video");
+        drop({goodFile("clip.avf", 3)});
+        select(1);
+        QVERIFY(!dumpAreaIsBlank());
+        // The old frame's bytes are not the new file's: they go at once.
+        drop({QString::fromStdString(dir_->file(name.toStdString()))});
+        QVERIFY(dumpAreaIsBlank());
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.isEmpty() ? QString() : seen.first().text, box);
+        // A new selection still draws in place.
+        drop({goodFile("clip.avf", 3)});
+        select(2);
+        QVERIFY(!dumpAreaIsBlank());
     }
 
     void arrowKeysRedrawForEachFrame()

@@ -64,6 +64,15 @@ void Canvas::textOut(int x, int y, const QString &text)
     update(cell);
 }
 
+void Canvas::clear(const QRect &rect)
+{
+    followDeviceRatio();
+    QPainter painter(&image_);
+    painter.fillRect(rect, brushColor_);
+    painter.end();
+    update(rect);
+}
+
 void Canvas::paintEvent(QPaintEvent *)
 {
     followDeviceRatio();

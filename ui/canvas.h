@@ -22,6 +22,9 @@ public:
     // brush colour that covers whatever was there.
     void textOut(int x, int y, const QString &text);
 
+    // Fills rect with the brush colour: what was drawn there is gone.
+    void clear(const QRect &rect);
+
     const QImage &image() const { return image_; }
 
 protected:

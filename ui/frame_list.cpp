@@ -83,6 +83,13 @@ void FrameList::keyPressEvent(QKeyEvent *event)
         selectFirstStartingWith(typeAhead_.backspace(nowMs_()));
         return;
     }
+    // Focus alone makes the first entry current without selecting it; the
+    // first Down then selects that entry rather than skip it.
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && selectedIndex() < 0
+        && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

@@ -117,6 +117,9 @@ void MainWindow::loadFile(const std::string &path)
     headerText_->clear();
     frameModel_->showFrames(0);
     extractButton_->setEnabled(false);
+    // The dump shows bytes of the file loaded before: they go with it.
+    surface_->setBrushColor(palette().color(QPalette::Window));
+    surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
 
     LoadOutcome outcome;
     {

@@ -11,8 +11,8 @@
 // stand in for, their length must fit a signed 32-bit number, in bytes too:
 // a longer resize throws RangeError, a failed allocation OutOfMemoryError.
 
-// The bytes of a file. A resize does not promise the old contents: the read
-// that follows overwrites every byte. The memory is kept from one file to the
+// The bytes of a file. A resize keeps the bytes that lie within both
+// lengths, so a stream can be read into it as it grows. The memory is kept from one file to the
 // next, so a repeat load does not fault its pages in again; a much smaller
 // file releases the excess.
 class ByteArray {

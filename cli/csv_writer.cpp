@@ -1,0 +1,62 @@
+// CSV for programs: RFC 4180, a header of columns, then rows.
+#include "report_writer.h"
+
+#include "standard_output.h"
+
+#include <algorithm>
+
+namespace {
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+class CsvWriter : public ReportWriter {
+public:
+    explicit CsvWriter(std::vector<std::string> columns) : columns_(std::move(columns))
+    {
+        std::string header;
+        for (const std::string &column : columns_)
+            header += (header.empty() ? "" : ",") + column;
+        printOut(header + "\n");
+    }
+
+    void write(const FileReport &report) override
+    {
+        if (!report.error.empty())
+            return;
+        const std::string path = csvField(report.path);
+        if (report.listsFrames) {
+            for (std::size_t k = 0; k < report.frameCount; ++k)
+                printOut(path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + "\n");
+            return;
+        }
+        std::string row = path;
+        for (std::size_t c = 1; c < columns_.size(); ++c) {
+            const auto number = std::find_if(report.numbers.begin(), report.numbers.end(),
+                                             [&](const ReportNumber &n) { return columns_[c] == n.key; });
+            row += "," + (number == report.numbers.end() ? std::string() : std::to_string(number->value));
+        }
+        printOut(row + "\n");
+    }
+
+private:
+    std::vector<std::string> columns_;
+};
+
+} // namespace
+
+std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns)
+{
+    return std::make_unique<CsvWriter>(std::move(columns));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A mistake in how the program was called: told with a hint to --help, and
+// the exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A number given on the command line, as a person writes it: decimal digits
+// only, leading zeros allowed ("010" is ten). An empty text, a sign, any
+// other character or a value outside [least, most] is a UsageError that
+// names the argument and its range.
+std::uint64_t decimalArgument(const std::string &name, std::string_view text, std::uint64_t least,
+                              std::uint64_t most);

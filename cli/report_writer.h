@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a command tells of each file, and one writer a format that shows it:
+// text for people, JSON and CSV for programs. Every command gets each format
+// the same way, and every byte goes to the checked standard output.
+
+enum class TableFormat { Text, Json, Csv };
+
+struct ReportNumber {
+    const char *key;   // the JSON key and CSV column: "frames_found"
+    const char *label; // the text line's label: "frames found"; none: not in text
+    std::uint64_t value;
+};
+
+struct FileReport {
+    std::string path;
+    // Why the file could not be used; empty when it could.
+    std::string error;
+    std::vector<ReportNumber> numbers;
+    // The frame table, for a command that lists frames.
+    bool listsFrames = false;
+    const std::uint32_t *frames = nullptr;
+    std::size_t frameCount = 0;
+};
+
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+    // Files are written in the order they were given.
+    virtual void write(const FileReport &report) = 0;
+    // After the last file: what closes the document.
+    virtual void finish() {}
+};
+
+// Text: a file's numbers as "label: value" lines, then its frames as
+// "frame k @ offset"; with more than one file each is led by "PATH:" and
+// parted from the one before by an empty line. A failed file shows nothing.
+std::unique_ptr<ReportWriter> makeTextWriter(bool manyFiles);
+// JSON: one array, an object a file in the order given, a failed file with
+// its "error".
+std::unique_ptr<ReportWriter> makeJsonWriter();
+// CSV: a header of columns, then a row a file, or a row a frame for a
+// command that lists frames. A failed file has no row.
+std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns);

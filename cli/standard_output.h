@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// Standard output, where the results go. Every write is checked: a full disk
+// or a closed descriptor must not pass for a run that printed everything.
+// After the first failure nothing more is written.
+
+// Says that descriptor 1 was closed when the program started (it has been
+// opened on /dev/null since): every write then fails as writing to a closed
+// descriptor does.
+void standardOutputWasClosed();
+
+void printOut(std::string_view text);
+
+// Flushes what is buffered. On any failure of the run's writes it says so on
+// standard error ("tessivar-cli: standard output: No space left on device")
+// and returns false.
+bool finishStandardOutput();

@@ -1,0 +1,44 @@
+// Text for people: the window's own lines.
+#include "report_writer.h"
+
+#include "standard_output.h"
+#include "text_escape.h"
+#include "platform/standard_streams.h"
+#include "video/frame_scan.h"
+
+#include <unistd.h>
+
+namespace {
+
+class TextWriter : public ReportWriter {
+public:
+    explicit TextWriter(bool manyFiles) : manyFiles_(manyFiles), terminal_(isTerminal(STDOUT_FILENO)) {}
+
+    void write(const FileReport &report) override
+    {
+        if (!report.error.empty())
+            return;
+        std::string text;
+        if (manyFiles_)
+            text += (first_ ? "" : "\n") + shownName(report.path, terminal_) + ":\n";
+        first_ = false;
+        for (const ReportNumber &number : report.numbers)
+            if (number.label)
+                text += std::string(number.label) + ": " + std::to_string(number.value) + "\n";
+        printOut(text);
+        for (std::size_t k = 0; k < report.frameCount; ++k)
+            printOut(frameEntryText(k, report.frames[k]) + "\n");
+    }
+
+private:
+    bool manyFiles_;
+    bool terminal_;
+    bool first_ = true;
+};
+
+} // namespace
+
+std::unique_ptr<ReportWriter> makeTextWriter(bool manyFiles)
+{
+    return std::make_unique<TextWriter>(manyFiles);
+}

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 // The system's error number of the first failed write; 0 while all went well.
 int failure = 0;
+bool closedAtStart = false;
 
 void noteFailure(int error)
 {
@@ -21,13 +23,17 @@ void noteFailure(int error)
 
 void standardOutputWasClosed()
 {
-    noteFailure(EBADF);
+    closedAtStart = true;
 }
 
 void printOut(std::string_view text)
 {
     if (failure != 0 || text.empty())
         return;
+    if (closedAtStart) {
+        noteFailure(EBADF);
+        return;
+    }
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         noteFailure(errno);

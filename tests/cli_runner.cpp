@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +88,14 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     } else if (::pipe2(out, O_CLOEXEC) != 0) {
         return {};
     }
-    if (::pipe2(err, O_CLOEXEC) != 0)
+    if (options.stderrIsTerminal) {
+        if (::openpty(&err[0], &err[1], nullptr, nullptr, nullptr) != 0)
+            return {};
+    } else if (::pipe2(err, O_CLOEXEC) != 0) {
+        return {};
+    }
+    int in[2] = {-1, -1};
+    if (!options.stdinBytes.empty() && ::pipe2(in, O_CLOEXEC) != 0)
         return {};
     if (options.stdoutClosed) {
         ::close(out[0]);
@@ -97,9 +105,18 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     const pid_t child = ::fork();
     if (child == 0) {
         const int none = ::open("/dev/null", O_RDONLY);
-        ::dup2(none, STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(in[0] >= 0 ? in[0] : none, STDIN_FILENO);
+        if (!options.stdoutTo.empty())
+            ::dup2(::open(options.stdoutTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        else
+            ::dup2(out[1], STDOUT_FILENO);
+        if (options.stdoutNotOpen)
+            ::close(STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
+        if (options.fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
             ::_exit(127);
         ::execve(argp[0], argp.data(), envp.data());
@@ -107,6 +124,20 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     }
     ::close(out[1]);
     ::close(err[1]);
+    std::thread feeder;
+    if (in[0] >= 0) {
+        ::close(in[0]);
+        feeder = std::thread([fd = in[1], bytes = options.stdinBytes] {
+            std::signal(SIGPIPE, SIG_IGN);
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+    }
     std::thread terminator;
     if (options.terminateAfterMs > 0)
         terminator = std::thread([child, ms = options.terminateAfterMs] {
@@ -121,6 +152,8 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (feeder.joinable())
+        feeder.join();
     if (terminator.joinable())
         terminator.join();
     if (WIFEXITED(status))

@@ -17,6 +17,11 @@ struct CliRunOptions {
     std::vector<std::string> unsetEnv; // "NAME"
     bool stdoutIsTerminal = false;     // standard output on a pseudo-terminal
     bool stdoutClosed = false;         // standard output a pipe nobody reads
+    bool stdoutNotOpen = false;        // descriptor 1 not open at all (">&-")
+    std::string stdoutTo;              // standard output opened on this path instead
+    bool stderrIsTerminal = false;     // standard error on a pseudo-terminal
+    std::string stdinBytes;            // standard input a pipe that gives these bytes
+    long fileSizeLimit = 0;            // bytes, as "ulimit -f" sets it; 0: none
     std::string workingFolder;
     int terminateAfterMs = 0;          // sends SIGTERM this long after the start
 };

@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -287,7 +289,7 @@ TEST(CliExtract, AnInterruptedRunLeavesOnlyWholeSoundFiles)
     for (int i = 0; i < 40; ++i)
         args.push_back(dir.file("clip" + std::to_string(i) + ".avf"));
     CliRunOptions interrupt;
-    interrupt.terminateAfterMs = 100;
+    interrupt.terminateAfterMs = 20;
     const CliRun run = runCli(args, interrupt);
     EXPECT_EQ(run.signal, SIGTERM);
     // Whenever the signal came: no temporary file is left, and every WAV
@@ -376,4 +378,194 @@ TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
     const CliRun closed = runCli({"frames", many}, closedPipe);
     EXPECT_EQ(closed.signal, SIGPIPE);
     EXPECT_EQ(closed.err, "");
+}
+
+TEST(CliOutput, EveryWriteToStandardOutputIsChecked)
+{
+    CliFolder folder;
+    const std::string full = "tessivar-cli: standard output: No space left on device\n";
+    const std::string closed = "tessivar-cli: standard output: Bad file descriptor\n";
+    const struct {
+        std::vector<std::string> args;
+        bool notOpen; // descriptor 1 closed, rather than on a full disk
+        std::string err;
+    } cases[] = {
+        {{"info", "good.avf"}, false, full},
+        {{"frames", "good.avf"}, false, full},
+        {{"frames", "--json", "good.avf", "more.avf"}, false, full},
+        {{"frames", "--csv", "good.avf"}, false, full},
+        {{"dump", "good.avf", "0"}, false, full},
+        {{"--help"}, false, full},
+        {{"info", "good.avf"}, true, closed},
+        {{"frames", "--json", "good.avf"}, true, closed},
+    };
+    for (const auto &c : cases) {
+        CliRunOptions options;
+        if (c.notOpen)
+            options.stdoutNotOpen = true;
+        else
+            options.stdoutTo = "/dev/full";
+        const CliRun run = folder.run(c.args, options);
+        EXPECT_EQ(run.status, 1) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(run.err, c.err) << c.args[0] << " " << c.args.back();
+    }
+
+    // extract prints no results: a closed standard output is no failure, and
+    // the WAV file does not take its descriptor.
+    CliRunOptions notOpen;
+    notOpen.stdoutNotOpen = true;
+    const CliRun extract = folder.run({"extract", "good.avf"}, notOpen);
+    EXPECT_EQ(extract.status, 0);
+    EXPECT_EQ(extract.err, "");
+    EXPECT_EQ(readBytes(folder.dir().file("good.wav")).size(), 44u + 132300 + 3 * 1470);
+}
+
+TEST(CliUsage, NumbersAreDecimalAndOutOfRangeIsAUsageError)
+{
+    CliFolder folder;
+    const std::string hint = "Try 'tessivar-cli --help'.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err; // empty: the command ran
+    } cases[] = {
+        {{"dump", "good.avf", "02"}, ""},
+        {{"dump", "good.avf", "002"}, ""},
+        {{"dump", "-n", "010", "good.avf", "0"}, ""},
+        {{"dump", "good.avf", ""}, "tessivar-cli: FRAME: '' is not a whole number from 0 to 4294967295\n"},
+        {{"dump", "good.avf", "-1"}, "tessivar-cli: FRAME: '-1' is not a whole number from 0 to 4294967295\n"},
+        {{"dump", "good.avf", "0x1"}, "tessivar-cli: FRAME: '0x1' is not a whole number from 0 to 4294967295\n"},
+        {{"dump", "good.avf", "18446744073709551616"},
+         "tessivar-cli: FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295\n"},
+        {{"dump", "-n", "0", "good.avf", "0"}, "tessivar-cli: --bytes: '0' is not a whole number from 1 to 2147483647\n"},
+        {{"dump", "-n", "+5", "good.avf", "0"}, "tessivar-cli: --bytes: '+5' is not a whole number from 1 to 2147483647\n"},
+        {{"extract", "-j", "010", "good.avf"}, ""},
+        {{"extract", "-j", "abc", "good.avf"}, "tessivar-cli: --jobs: 'abc' is not a whole number from 1 to 256\n"},
+        {{"extract", "-j", "", "good.avf"}, "tessivar-cli: --jobs: '' is not a whole number from 1 to 256\n"},
+        {{"extract", "-j", "257", "good.avf"}, "tessivar-cli: --jobs: '257' is not a whole number from 1 to 256\n"},
+        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract or dump\n"},
+        {{"extract", "-"}, "tessivar-cli: extract: standard input (-) has no name to give its WAV file\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = folder.run(c.args);
+        const std::string line = c.args.front() + " " + c.args.back();
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 2) << line;
+        EXPECT_EQ(run.err, c.err.empty() ? "" : c.err + hint) << line;
+    }
+    // Leading zeros do not make octal: "010" is frame 10 (byte 0 holds its
+    // number), and ten bytes of it.
+    folder.dir().write("twelve.avf", synthVideo(12, 12));
+    EXPECT_EQ(folder.run({"dump", "-n", "010", "twelve.avf", "010"}).out,
+              "0002445b  0A 00 00 00 A5 00 00 00 3F 00\n");
+}
+
+TEST(CliInput, PipesAndStandardInputAreReadToTheirEnd)
+{
+    CliFolder folder;
+    const auto video = synthVideo(3, 3);
+    const std::string bytes(video.begin(), video.end());
+    const CliRun fromFile = folder.run({"info", "good.avf"});
+
+    CliRunOptions piped;
+    piped.stdinBytes = bytes;
+    EXPECT_EQ(folder.run({"info", "-"}, piped).out, fromFile.out);
+    EXPECT_EQ(folder.run({"info", "/dev/stdin"}, piped).out, fromFile.out);
+    EXPECT_EQ(folder.run({"dump", "-", "2"}, piped).out, folder.run({"dump", "good.avf", "2"}).out);
+    const CliRun json = folder.run({"frames", "--json", "-"}, piped);
+    EXPECT_EQ(json::parse(json.out)[0]["path"], "-");
+
+    // A FIFO that a writer fills after the command has started.
+    const std::string fifo = folder.dir().file("live.avf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        for (std::size_t at = 0; at < bytes.size(); at += 4096) {
+            if (::write(fd, bytes.data() + at, std::min<std::size_t>(4096, bytes.size() - at)) < 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::close(fd);
+    });
+    const CliRun fromFifo = folder.run({"info", "live.avf"});
+    writer.join();
+    EXPECT_EQ(fromFifo.status, 0);
+    EXPECT_EQ(fromFifo.out, fromFile.out);
+
+    // An empty pipe is no video.
+    CliRunOptions empty;
+    const CliRun nothing = folder.run({"info", "-"}, empty);
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(nothing.err, errorLine("-", "invalid file!"));
+}
+
+TEST(CliExtract, WriteErrorsNameTheSoundFileInTheSystemsWords)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    std::filesystem::create_directory(dir.file("v.wav"));
+    dir.write("v.avf", synthVideo(1, 1));
+    ASSERT_EQ(::symlink("loop-b.avf", dir.file("loop-a.avf").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a.avf", dir.file("loop-b.avf").c_str()), 0);
+    const std::string longName = std::string(300, 'n') + ".avf";
+    const struct {
+        std::vector<std::string> args;
+        long fileSizeLimit;
+        std::string err;
+    } cases[] = {
+        {{"extract", "-o", "/proc", "good.avf"}, 0, errorLine("/proc/good.wav", "File not found.")},
+        {{"extract", "v.avf"}, 0, errorLine("v.wav", "File access denied.")},
+        {{"extract", "good.avf"}, 100 * 1024, errorLine("good.wav", "File too large.")},
+        {{"extract", "loop-a.avf"}, 0, errorLine("loop-a.avf", "Too many levels of symbolic links.")},
+        {{"extract", longName}, 0, errorLine(longName, "File name too long.")},
+    };
+    for (const auto &c : cases) {
+        CliRunOptions options;
+        options.fileSizeLimit = c.fileSizeLimit;
+        const CliRun run = folder.run(c.args, options);
+        EXPECT_EQ(run.signal, 0) << c.err;
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fileExists(dir.file("good.wav")));
+}
+
+TEST(CliExtract, AFileNamedTwiceIsDoneOnce)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const CliRun twice = folder.run({"extract", "--jobs", "2", "good.avf", "./good.avf", "more.avf"});
+    EXPECT_EQ(twice.status, 0);
+    EXPECT_EQ(twice.err, "2 written, 0 failed\n");
+    EXPECT_EQ(readBytes(dir.file("good.wav")).size(), 44u + 132300 + 3 * 1470);
+
+    // Two names of one file with two sound files: a WAV file each.
+    ASSERT_EQ(::link(dir.file("good.avf").c_str(), dir.file("again.avf").c_str()), 0);
+    const CliRun links = folder.run({"extract", "good.avf", "again.avf"});
+    EXPECT_EQ(links.status, 0);
+    EXPECT_EQ(links.err, "2 written, 0 failed\n");
+    EXPECT_EQ(readBytes(dir.file("again.wav")), readBytes(dir.file("good.wav")));
+}
+
+TEST(CliTerminal, NamesAreEscapedOnATerminalAndExactElsewhere)
+{
+    CliFolder folder;
+    const std::string name = "n\x1B]0;owned\x07 \xE9\n.avf"; // a title escape, Latin-1, a newline
+    const std::string shown = "n\\x1B]0;owned\\x07 \\xE9\\x0A.avf";
+    folder.dir().write(name, synthVideo(1, 1));
+    const std::string missing = "gone\x1B[2J.avf";
+
+    const CliRun piped = folder.run({"frames", name, "good.avf"});
+    EXPECT_EQ(piped.out.substr(0, name.size() + 2), name + ":\n");
+
+    CliRunOptions terminal;
+    terminal.stdoutIsTerminal = true;
+    terminal.stderrIsTerminal = true;
+    const CliRun seen = folder.run({"frames", name, missing, "good.avf"}, terminal);
+    const std::string out = noCarriageReturns(seen.out);
+    EXPECT_EQ(out.substr(0, shown.size() + 2), shown + ":\n");
+    EXPECT_EQ(out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(noCarriageReturns(seen.err), "tessivar-cli: gone\\x1B[2J.avf: File not found.\n");
+
+    // JSON keeps the exact bytes, as before, on a terminal too.
+    const CliRun js = folder.run({"frames", "--json", name}, terminal);
+    EXPECT_EQ(json::parse(noCarriageReturns(js.out))[0]["path_base64"], "bhtdMDtvd25lZAcg6QouYXZm");
 }

@@ -1,0 +1,63 @@
+// Parts of tessivar-cli that a run of the program cannot reach at will.
+#include "text_escape.h"
+#include "worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+TEST(WorkerPool, ThreadsThatCannotStartLeaveTheWorkToTheOthers)
+{
+    const struct {
+        unsigned workers;
+        unsigned startable; // threads the system gives before it refuses
+        unsigned ran;
+    } cases[] = {{4, 100, 4}, {4, 1, 2}, {4, 0, 1}, {1, 0, 1}};
+    for (const auto &c : cases) {
+        unsigned started = 0;
+        const ThreadStarter start = [&](std::function<void()> work) {
+            if (started == c.startable)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::thread(std::move(work));
+        };
+        std::atomic<int> next{0};
+        std::mutex lock;
+        std::set<int> done;
+        std::set<unsigned> slots;
+        const unsigned ran = runWorkers(c.workers, [&](unsigned slot) {
+            for (int task; (task = next++) < 50;) {
+                const std::lock_guard<std::mutex> guard(lock);
+                done.insert(task);
+                slots.insert(slot);
+            }
+        }, start);
+        EXPECT_EQ(ran, c.ran) << c.workers << " " << c.startable;
+        EXPECT_EQ(done.size(), 50u) << c.workers << " " << c.startable;
+        EXPECT_LT(*slots.rbegin(), c.ran) << "only slots that ran took work";
+    }
+}
+
+TEST(TerminalText, ControlsAndInvalidBytesAreEscaped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"clip.avf", "clip.avf"},
+        {"caf\xC3\xA9.avf", "caf\xC3\xA9.avf"},          // UTF-8 stays
+        {"caf\xE9.avf", "caf\\xE9.avf"},                 // Latin-1 does not
+        {"a\x1B[2Jb", "a\\x1B[2Jb"},
+        {"bell\x07", "bell\\x07"},
+        {"new\nline\r", "new\\x0Aline\\x0D"},
+        {"del\x7F", "del\\x7F"},
+        {"c1\xC2\x9B" "31m", "c1\\xC2\\x9B31m"},          // U+009B, a control
+        {"nbsp\xC2\xA0", "nbsp\xC2\xA0"},                // U+00A0, a character
+        {"cut\xE2\x82", "cut\\xE2\\x82"},                // a sequence cut short
+        {"overlong\xC0\xAF", "overlong\\xC0\\xAF"},
+    };
+    for (const auto &[name, shown] : cases) {
+        EXPECT_EQ(escapedForTerminal(name), shown) << shown;
+        EXPECT_EQ(shownName(name, false), name) << shown;
+    }
+}

@@ -19,6 +19,7 @@ namespace {
 struct Caught {
     int number = 0;
     std::string text;
+    std::string systemText; // what the command line says
 };
 
 Caught failureOf(const std::function<void()> &operation)
@@ -26,9 +27,9 @@ Caught failureOf(const std::function<void()> &operation)
     try {
         operation();
     } catch (const FileError &e) {
-        return {e.number(), e.what()};
+        return {e.number(), e.what(), e.systemText()};
     }
-    return {0, "no error"};
+    return {0, "no error", ""};
 }
 
 // Runs operation in a child process of its own; see runInChild.
@@ -36,12 +37,13 @@ Caught failureInChild(const std::function<void()> &operation)
 {
     const std::string said = runInChild([&] {
         const Caught caught = failureOf(operation);
-        return std::to_string(caught.number) + "|" + caught.text;
+        return std::to_string(caught.number) + "|" + caught.text + "|" + caught.systemText;
     });
     const auto bar = said.find('|');
-    if (bar == std::string::npos)
-        return {-1, said};
-    return {std::stoi(said.substr(0, bar)), said.substr(bar + 1)};
+    const auto second = said.find('|', bar + 1);
+    if (bar == std::string::npos || second == std::string::npos)
+        return {-1, said, ""};
+    return {std::stoi(said.substr(0, bar)), said.substr(bar + 1, second - bar - 1), said.substr(second + 1)};
 }
 
 } // namespace
@@ -139,6 +141,7 @@ TEST(FileErrors, FullDiskAndFileSizeLimitWhileWriting)
     });
     EXPECT_EQ(full.number, ENOSPC);
     EXPECT_EQ(full.text, "I/O error 28");
+    EXPECT_EQ(full.systemText, "No space left on device");
 
     // A file size limit lets part of a write through: that is "Disk full".
     TempDir dir;
@@ -153,6 +156,7 @@ TEST(FileErrors, FullDiskAndFileSizeLimitWhileWriting)
     });
     EXPECT_EQ(partial.number, 101);
     EXPECT_EQ(partial.text, "Disk full");
+    EXPECT_EQ(partial.systemText, "File too large");
     EXPECT_EQ(readBytes(target).size(), 100u);
 }
 
@@ -163,6 +167,20 @@ TEST(FileErrors, OtherSystemErrorsKeepLinuxNumbers)
     const FileError io = FileError::fromSystem(EIO);
     EXPECT_EQ(std::string(io.what()), "I/O error 5");
     EXPECT_EQ(std::string(FileError::fromSystem(EROFS).what()), "I/O error 30");
+    // The command line gives the system's words where the window has none
+    // of its own, and keeps the window's where it has.
+    const std::pair<FileError, std::string> cases[] = {
+        {FileError::fromSystem(EROFS), "Read-only file system"},
+        {FileError::fromSystem(ELOOP), "Too many levels of symbolic links"},
+        {FileError::fromSystem(ENAMETOOLONG), "File name too long"},
+        {FileError::fromSystem(EIO), "Input/output error"},
+        {FileError::fromSystem(ENOENT), "File not found"},
+        {FileError::fromSystem(EACCES), "File access denied"},
+        {FileError(FileError::ReadBeyondEnd), "Read beyond end of file"},
+        {FileError::partialWrite(0), "Disk full"},
+    };
+    for (const auto &[error, text] : cases)
+        EXPECT_EQ(error.systemText(), text) << error.what();
 }
 
 TEST(File, ReadsAndWritesBlocksExactly)

@@ -116,10 +116,14 @@ std::vector<ScannedRange> readAndScan(const File &file, std::uint8_t *data, std:
     std::vector<std::thread> threads;
     for (unsigned r = 1; r < count; ++r) {
         try {
-            threads.emplace_back(&RangeReader::run, &readers[r]);
+            if (tuning.threads) {
+                threads.emplace_back(&RangeReader::run, &readers[r]);
+                continue;
+            }
         } catch (const std::system_error &) {
-            readers[r].run(); // no thread to be had: read it here
+            // no thread to be had: read it here
         }
+        readers[r].run();
     }
     readers[0].run();
     for (std::thread &thread : threads)

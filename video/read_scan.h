@@ -20,6 +20,10 @@ struct LoadTuning {
     // Frames one range's list holds before it leaves the rest of its range
     // to be tested after the read; 0 shares 32 MiB of lists among the ranges.
     std::size_t listCapacity = 0;
+    // Whether the ranges run on threads of their own. Without, they are
+    // read one after the other on the calling thread, split and joined all
+    // the same: the fuzzer tries thousands of splits a second this way.
+    bool threads = true;
 };
 
 // Reads size bytes of file into data and tests every chunk for frame markers

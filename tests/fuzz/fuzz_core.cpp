@@ -20,8 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +32,10 @@ using Bytes = std::vector<std::uint8_t>;
 const std::string &folder()
 {
     static const std::string path = [] {
+        // scripts/fuzz gives a folder in memory, and removes it after: every
+        // input is written, read and extracted, and a disk would set the pace.
+        if (const char *given = std::getenv("TESSIVAR_FUZZ_FOLDER"))
+            return std::string(given);
         std::string pattern = "/tmp/tessivar-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data()))
             std::abort();
@@ -54,9 +56,12 @@ LoadTuning tuningFrom(std::uint8_t a, std::uint8_t b, std::size_t fileSize)
 {
     LoadTuning tuning;
     // Tiny chunks for small files; a large file in one-byte reads would only be slow.
-    tuning.chunkBytes = std::max<std::size_t>((std::size_t(1) << (a % 16)) + (a >> 4), fileSize / 4096);
+    tuning.chunkBytes = std::max<std::size_t>((std::size_t(1) << (a % 16)) + (a >> 4), fileSize / 256);
     tuning.ranges = 1 + b % 8;
     tuning.listCapacity = (b >> 3) % 4; // 0 is the default room
+    // The split is the same without threads; starting up to eight for every
+    // input would make the fuzzer ten times slower.
+    tuning.threads = false;
     return tuning;
 }
 
@@ -89,8 +94,11 @@ std::uint32_t little32(const Bytes &b, std::size_t at)
 void checkWav(const std::string &path, const std::uint8_t *data, std::size_t size,
               const std::vector<std::uint32_t> &frames)
 {
-    std::ifstream in(path, std::ios::binary);
-    const Bytes wav{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes wav(WavHeaderBytes + LeadAudioBytes + (frames.size() + 1) * FrameAudioBytes + 1);
+    std::FILE *in = std::fopen(path.c_str(), "rb");
+    check(in != nullptr, "sound file is there");
+    wav.resize(std::fread(wav.data(), 1, wav.size(), in));
+    std::fclose(in);
     check(wav.size() >= WavHeaderBytes, "sound file holds its header");
     check(little32(wav, 4) == wav.size() - 8, "RIFF size field");
     check(little32(wav, 40) == wav.size() - WavHeaderBytes, "data size field");
@@ -100,7 +108,8 @@ void checkWav(const std::string &path, const std::uint8_t *data, std::size_t siz
         expected.insert(expected.end(), data + frames[k] - FrameAudioBytes, data + frames[k]);
     if (!frames.empty())
         expected.insert(expected.end(), data + size - FrameAudioBytes, data + size);
-    check(std::equal(expected.begin(), expected.end(), wav.begin() + WavHeaderBytes, wav.end()),
+    check(expected.size() == wav.size() - WavHeaderBytes
+              && sameBytes(expected.data(), wav.data() + WavHeaderBytes, expected.size()),
           "sound samples are the input's bytes");
 }
 
@@ -123,8 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inp
     try {
         if (loadFile(state, path, tuningFrom(input[0], input[1], size)) != LoadOutcome::Accepted)
             return 0;
-        check(state.fileData.size() == size
-                  && std::memcmp(state.fileData.data(), data, size) == 0,
+        check(state.fileData.size() == size && sameBytes(state.fileData.data(), data, size),
               "loaded bytes are the file's");
         (void)headerLines(state.header);
         scanLoadedFile(state);

@@ -17,6 +17,25 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# The same for packages whose services must not start here: openssh-server
+# would start the system's sshd. Debian's install scripts ask policy-rc.d
+# before they start a service, and 101 says no.
+ensure_packages_without_services() {
+    local policy=/usr/sbin/policy-rc.d
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    local made=
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | "${sudo[@]}" tee "$policy" > /dev/null
+        "${sudo[@]}" chmod +x "$policy"
+        made=1
+    fi
+    local status=0
+    ensure_packages "$@" || status=$?
+    [ -z "$made" ] || "${sudo[@]}" rm -f "$policy"
+    return "$status"
+}
+
 # Configures and builds into the folder given, with extra CMake options. The
 # build's output is shown only when it fails.
 build_tree() {

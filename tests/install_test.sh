@@ -26,7 +26,7 @@ check() { # what, then a command that must succeed
 
 cmake --install "$build" --prefix "$prefix" > /dev/null || { echo "FAILED: cmake --install"; exit 1; }
 id=org.tessivar.Tessivar
-installed=(bin/tessivar bin/tessivar-cli share/man/man1/tessivar.1 share/man/man1/tessivar-cli.1
+installed=(bin/tessivar bin/tessivar-cli bin/tessivar-parallel share/man/man1/tessivar.1 share/man/man1/tessivar-cli.1
            share/applications/$id.desktop share/mime/packages/$id.xml
            share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml)
 for file in "${installed[@]}"; do

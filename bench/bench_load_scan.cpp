@@ -1,9 +1,10 @@
 // Loading and scanning a gigabyte file, each job in a process of its own and
-// the jobs taken in turn, five rounds: the limit (the file's pages mapped
-// from the page cache and one memchr pass over them), the page faults of a
-// fresh buffer alone, a plain baseline (one read into a new buffer, then a
-// byte-by-byte scan), our first load and our repeat load into the buffer the
-// first one left. Medians are reported.
+// the jobs taken in turn, five rounds: cat's way of reading the file (128 KiB
+// at a time into one buffer, nothing kept), the former whole-file load (a
+// buffer of the file's size, one read, one memchr scan), our first load and
+// our repeat load in the same process, and our load of a 1 KiB file, whose
+// peak memory is what the process costs with next to no file. Medians are
+// reported, with the peak resident memory of each.
 //   bench_load_scan [FRAMES] [FOLDER] [ROUNDS]   (default 16000 frames of 320x200, /tmp, 5)
 #include "avf_synth.h"
 #include "child_measure.h"
@@ -15,9 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,78 +33,43 @@ std::size_t sizeOf(int fd)
     return static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
 }
 
-// What no load can beat: the bytes are already in memory, in the page cache.
-unsigned long long limitMapAndMemchr(const std::string &path)
+// What cat does: 128 KiB at a time into one buffer, to the end.
+unsigned long long readLikeCat(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
-    const std::size_t size = sizeOf(fd);
-    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (mapped == MAP_FAILED)
-        std::abort();
-    const auto *data = static_cast<const std::uint8_t *>(mapped);
-    unsigned long long stops = 0;
-    for (const std::uint8_t *p = data;
-         (p = static_cast<const std::uint8_t *>(std::memchr(p, 0x3F, size - std::size_t(p - data))));
-         ++p)
-        ++stops;
-    ::munmap(mapped, size);
+    std::vector<char> buffer(128 << 10);
+    unsigned long long total = 0;
+    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        total += static_cast<unsigned long long>(n);
     ::close(fd);
-    return stops;
+    return total;
 }
 
-// The plain way: a new buffer of the file's size, one read, then the
-// byte-by-byte comparison at every position.
-unsigned long long baselineLoadScan(const std::string &path)
+// The former load: a fresh buffer of the file's size on huge pages, the
+// whole file read into it, then one memchr-led scan of it.
+unsigned long long wholeFileLoad(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
     const std::size_t size = sizeOf(fd);
-    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);
+    void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        std::abort();
+    ::madvise(mapped, size, MADV_HUGEPAGE);
+    auto *data = static_cast<std::uint8_t *>(mapped);
     for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::pread(fd, data.get() + done, size - done, static_cast<off_t>(done));
+        const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(done));
         if (n <= 0)
             std::abort();
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    unsigned long long found = 0;
-    for (std::size_t p = 0; p + 64 <= size; ++p) {
-        std::size_t i = 0;
-        while (i < FrameMarker.size() && data[p + i] == FrameMarker[i])
-            ++i;
-        found += i == FrameMarker.size();
-    }
+    std::vector<std::uint32_t> table(size / 24 + 1);
+    const std::size_t found = scanFrames(data, size, table.data(), table.size());
+    ::munmap(mapped, size);
     return found;
 }
 
-// What any first load pays before it reads a byte: a fresh buffer of the
-// file's size faulted in, on huge pages, by as many threads as there are
-// cores. On a virtual machine whose host takes back freed memory, this is
-// where a cold first load spends its time.
-unsigned long long freshBufferFaults(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const std::size_t size = sizeOf(fd);
-    ::close(fd);
-    void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        std::abort();
-    ::madvise(mapped, size, MADV_HUGEPAGE);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < cores; ++t)
-        threads.emplace_back([=] {
-            const std::size_t page = 4096;
-            const std::size_t begin = size / cores * t / page * page;
-            const std::size_t end = t + 1 == cores ? size : size / cores * (t + 1) / page * page;
-            ::madvise(static_cast<char *>(mapped) + begin, end - begin, MADV_POPULATE_WRITE);
-        });
-    for (std::thread &thread : threads)
-        thread.join();
-    ::munmap(mapped, size);
-    return cores;
-}
-
-// One state per child: the repeat load finds the buffer the first one left.
+// One state per child: the repeat load finds what the first one left.
 LoadedFile state;
 
 unsigned long long ourLoadScan(const std::string &path)
@@ -144,17 +111,26 @@ int main(int argc, char **argv)
         std::perror(path.c_str());
         return 1;
     }
-    const double fileMiB = static_cast<double>(synthFileSize(recipe)) / (1024.0 * 1024.0);
+    const double fileBytes = static_cast<double>(synthFileSize(recipe));
+    const double fileMiB = fileBytes / (1024.0 * 1024.0);
     std::printf("file: %u frames of %ux%u, %.1f MiB (in the page cache), %d rounds\n",
                 recipe.writtenFrames, recipe.width, recipe.height, fileMiB, rounds);
-    std::printf("budget for peak memory: %.1f MiB\n", fileMiB + recipe.writtenFrames * 4.0 / 1048576 + 64);
+    const std::string tiny = folder + "/tessivar-bench-" + std::to_string(::getpid()) + "-1k.avf";
+    {
+        AvfRecipe small;
+        small.width = small.height = 1;
+        small.announcedFrames = small.writtenFrames = 0;
+        std::vector<std::uint8_t> bytes = makeAvf(small);
+        bytes.resize(1024);
+        std::ofstream(tiny, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), 1024);
+    }
 
     Series series[] = {
-        {"limit: mmap+populate+memchr", [&] { return limitMapAndMemchr(path); }, {}, {}, {}, 0},
-        {"baseline: read+byte scan", [&] { return baselineLoadScan(path); }, {}, {}, {}, 0},
+        {"cat (128 KiB reads)", [&] { return readLikeCat(path); }, {}, {}, {}, 0},
+        {"former whole-file load+scan", [&] { return wholeFileLoad(path); }, {}, {}, {}, 0},
         {"ours: first load+scan", [&] { return ourLoadScan(path); }, {}, {}, {}, 0},
-        {"a fresh buffer's faults alone", [&] { return freshBufferFaults(path); }, {}, {}, {}, 0},
         {"ours: repeat load+scan", [&] { return ourLoadScan(path); }, [&] { ourLoadScan(path); }, {}, {}, 0},
+        {"ours: a 1 KiB file", [&] { return ourLoadScan(tiny); }, {}, {}, {}, 0},
     };
     for (int round = 0; round < rounds; ++round)
         for (Series &s : series) {
@@ -164,17 +140,23 @@ int main(int argc, char **argv)
             s.check = m.check;
         }
 
-    const double limit = median(series[0].seconds);
-    std::printf("%-30s %9s %9s %9s %11s %8s\n", "median of the rounds", "seconds", "min", "max", "peak MiB", "/ limit");
+    const double cat = median(series[0].seconds);
+    std::printf("%-30s %9s %9s %9s %11s %8s\n", "median of the rounds", "seconds", "min", "max", "peak MiB", "/ cat");
     for (const Series &s : series)
         std::printf("%-30s %9.3f %9.3f %9.3f %11.1f %8.2f\n", s.name, median(s.seconds),
                     *std::min_element(s.seconds.begin(), s.seconds.end()),
                     *std::max_element(s.seconds.begin(), s.seconds.end()),
-                    *std::max_element(s.peakMiB.begin(), s.peakMiB.end()), median(s.seconds) / limit);
-    std::printf("frames found: baseline %llu, ours %llu, %llu\n", series[1].check, series[2].check,
-                series[4].check);
-    if (series[1].check != series[2].check || series[1].check != series[4].check)
+                    *std::max_element(s.peakMiB.begin(), s.peakMiB.end()), median(s.seconds) / cat);
+    const double frames = recipe.writtenFrames;
+    const double budget = (std::min(fileBytes, 132581 + 1854 * frames) + 4 * frames) / 1048576 + 16;
+    const double ours = *std::max_element(series[2].peakMiB.begin(), series[2].peakMiB.end())
+                      - *std::min_element(series[4].peakMiB.begin(), series[4].peakMiB.end());
+    std::printf("memory: first load's peak less a 1 KiB file's: %.1f MiB; budget %.1f MiB "
+                "(min(file, 132581 + 1854 a frame) + 4 bytes a frame + 16 MiB)\n", ours, budget);
+    std::printf("frames found: former %llu, ours %llu, %llu\n", series[1].check, series[2].check, series[3].check);
+    if (series[1].check != series[2].check || series[1].check != series[3].check)
         std::printf("MISMATCH: the loads found different frame counts\n");
+    ::unlink(tiny.c_str());
     ::unlink(path.c_str());
     return 0;
 }

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const double dropSeconds = timer.nsecsElapsed() / 1e9;
     const double afterDrop = residentMiB();
-    const double fileMiB = double(state.fileData.size()) / 1048576;
+    const double fileMiB = double(state.snapshot.keptBytes()) / 1048576;
     const double tableMiB = double(state.frameOffsets.size()) * 4 / 1048576;
 
     timer.restart();
@@ -85,11 +85,12 @@ int main(int argc, char **argv)
     scanLoadedFile(again);
     const double scanSeconds = timer.nsecsElapsed() / 1e9;
 
-    std::printf("%u frames, file %.1f MiB, table %.1f MiB\n", state.framesFound, fileMiB, tableMiB);
+    std::printf("%u frames, file %.1f MiB, kept of it %.1f MiB, table %.1f MiB\n", state.framesFound,
+                double(state.fileSize) / 1048576, fileMiB, tableMiB);
     std::printf("drop (load, scan, list):   %.3f s\n", dropSeconds);
     std::printf("second drop, same file:    %.3f s\n", secondDropSeconds);
     std::printf("the table again (frames found while reading): %.3f s\n", scanSeconds);
-    std::printf("resident: %.1f MiB before the drop, %.1f MiB after; file and table %.1f MiB;\n"
+    std::printf("resident: %.1f MiB before the drop, %.1f MiB after; kept bytes and table %.1f MiB;\n"
                 "          the rest, list included: %.1f MiB\n",
                 beforeDrop, afterDrop, fileMiB + tableMiB, afterDrop - beforeDrop - fileMiB - tableMiB);
 

@@ -46,7 +46,13 @@ std::string lineText(const DumpLine &line, bool colored)
 int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color)
 {
     LoadedFile state;
-    const std::string error = loadForCommandLine(state, file);
+    LoadTuning tuning;
+    if (bytes > DumpBytes) {
+        // More than the snapshot keeps of every frame: kept for this one.
+        tuning.longFrame = frame;
+        tuning.longFrameBytes = bytes;
+    }
+    const std::string error = loadForCommandLine(state, file, tuning);
     if (!error.empty()) {
         reportFailure(file, error);
         return 1;
@@ -57,8 +63,8 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
         return 1;
     }
     const bool colored = useColor(color);
-    for (const DumpLine &line :
-         dumpLines(state.fileData.data(), state.fileData.size(), state.frameOffsets[frame], bytes))
+    const FrameHead head = frameHead(state, frame, bytes);
+    for (const DumpLine &line : dumpLines(head.bytes.data(), head.bytes.size(), head.offset))
         printOut(lineText(line, colored));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/system_info.h"
+#include "video/load.h"
 #include "video/loaded_file.h"
 #include "worker_pool.h"
 
@@ -81,7 +82,7 @@ struct Job {
 
 struct Batch {
     std::vector<Job> jobs;
-    std::uint64_t largestInput = 1; // bytes
+    std::uint64_t largestLoad = 1; // bytes a worker may hold for one input
 };
 
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
@@ -99,7 +100,9 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input) {
             inputs.insert(*identities.back());
-            batch.largestInput = std::max(batch.largestInput, input->size);
+            const AvfHeader header = peekHeader(file);
+            const std::uint32_t frames = header.signedAndComplete() ? header.frames() : 0;
+            batch.largestLoad = std::max(batch.largestLoad, loadMemoryBound(input->size, frames));
         }
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
@@ -120,11 +123,11 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
     return batch;
 }
 
-// As many workers as cores, fewer when their load buffers, each as large as
-// the largest input, would take more than half of the memory available.
-unsigned defaultJobs(std::uint64_t largestInput)
+// As many workers as cores, fewer when what their loads keep, each as much
+// as the largest input's, would take more than half of the memory available.
+unsigned defaultJobs(std::uint64_t largestLoad)
 {
-    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largestInput;
+    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largestLoad;
     return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, coreCount()));
 }
 
@@ -157,7 +160,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
     if (!plan.refusal.empty())
         return failure(job.input, errorBoxText(plan.refusal));
     try {
-        writeWavReplacing(plan, state.fileData.data(), rememberTemporary);
+        writeWavReplacing(plan, state.snapshot, rememberTemporary);
         forgetTemporary();
     } catch (const AppError &error) {
         forgetTemporary();
@@ -172,7 +175,7 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
 {
     const Batch batch = planJobs(files, options.outputFolder);
     const std::vector<Job> &jobs = batch.jobs;
-    const unsigned workers = std::min<unsigned>({options.jobs > 0 ? options.jobs : defaultJobs(batch.largestInput),
+    const unsigned workers = std::min<unsigned>({options.jobs > 0 ? options.jobs : defaultJobs(batch.largestLoad),
                                                  static_cast<unsigned>(files.size()), MaxJobs});
     LoadTuning tuning;
     tuning.ranges = std::max(1u, coreCount() / workers);

@@ -14,7 +14,7 @@ int runInfo(const std::vector<std::string> &files, TableFormat format)
             {"height", HeaderLabels[1], state.header.height()},
             {"frames_announced", HeaderLabels[2], state.header.frames()},
             {"frames_found", "frames found", state.framesFound},
-            {"size", "size", state.fileData.size()},
+            {"size", "size", state.fileSize},
         };
     });
 }

@@ -82,6 +82,6 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
 
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder)
 {
-    return planExtraction(state.fileName, state.fileData.size(), state.frameOffsets.data(),
+    return planExtraction(state.fileName, static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(),
                           state.framesFound, outputFolder);
 }

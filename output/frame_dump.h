@@ -11,7 +11,7 @@
 // The hex dump of a frame's first bytes: a grid of 16 columns and 24 rows,
 // one cell a byte, below the "Extract Audio" button; and the same bytes as
 // lines of text, 16 a line, for a terminal or a screen reader.
-inline constexpr std::size_t DumpBytes = 384;
+inline constexpr std::size_t DumpBytes = FrameHeadBytes;
 inline constexpr int DumpColumns = 16;
 inline constexpr int DumpLeft = 0;
 inline constexpr int DumpTop = 200;
@@ -40,15 +40,15 @@ struct DumpCell {
     Role role = Role::Blank;
 };
 
-// The cells for the frame that starts at offset in data (size bytes). Cells
-// whose byte lies past the end of data are blank: nothing past it is read.
-std::array<DumpCell, DumpBytes> frameDump(const std::uint8_t *data, std::size_t size,
-                                          std::size_t offset);
+// The cells for a frame whose first available bytes (at most 384) are at
+// frame. Cells past them, past the end of the file, are blank: nothing
+// past them is read.
+std::array<DumpCell, DumpBytes> frameDump(const std::uint8_t *frame, std::size_t available);
 
 // One line of the dump as text: the file offset of its first byte, and up to
 // 16 bytes as two upper-case hex digits each.
 struct DumpLine {
-    std::size_t fileOffset = 0;
+    std::uint64_t fileOffset = 0;
     std::vector<std::array<char, 3>> bytes;
     // Which of bytes belong to the marker: [markerBegin, markerEnd), empty
     // when none does.
@@ -56,10 +56,9 @@ struct DumpLine {
     std::size_t markerEnd = 0;
 };
 
-// The first bytes (at most) of the frame that starts at offset, as lines;
-// they stop at the end of data.
-std::vector<DumpLine> dumpLines(const std::uint8_t *data, std::size_t size, std::size_t offset,
-                                std::size_t bytes = DumpBytes);
+// The available bytes at frame, the first of a frame that starts at file
+// offset fileOffset, as lines.
+std::vector<DumpLine> dumpLines(const std::uint8_t *frame, std::size_t available, std::uint64_t fileOffset);
 
 // "00020c24": a file offset as the dump's lines lead with it.
-std::string dumpOffsetText(std::size_t fileOffset);
+std::string dumpOffsetText(std::uint64_t fileOffset);

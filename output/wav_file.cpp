@@ -7,6 +7,8 @@
 #include "platform/system_info.h"
 #include "video/loaded_file.h"
 
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t SampleRate = 22050;
@@ -17,11 +19,15 @@ void throwIfRefused(const ExtractionPlan &plan)
         throw AppError(plan.refusal);
 }
 
-void writeSound(File &file, const ExtractionPlan &plan, const std::uint8_t *data)
+void writeSound(File &file, const ExtractionPlan &plan, const Snapshot &video)
 {
     file.write(wavHeader(plan.dataBytes).data(), WavHeaderBytes);
-    for (const AudioBlock &block : plan.blocks)
-        file.write(data + block.offset, block.bytes);
+    std::vector<std::uint8_t> block;
+    for (const AudioBlock &sound : plan.blocks) {
+        block.resize(sound.bytes);
+        video.read(sound.offset, sound.bytes, block.data());
+        file.write(block.data(), block.size());
+    }
 }
 
 // "folder/.clip.wav.SUFFIX": hidden, in the same folder, so the rename
@@ -78,15 +84,15 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
     return header;
 }
 
-void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data)
+void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video)
 {
     throwIfRefused(plan);
     File file = File::create(plan.outputPath.c_str());
-    writeSound(file, plan, data);
+    writeSound(file, plan, video);
     file.close();
 }
 
-void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
+void writeWavReplacing(const ExtractionPlan &plan, const Snapshot &video,
                        void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
@@ -94,7 +100,7 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
     // name in one step when that is free, or a temporary name first and
     // then, by rename, the place of the file there.
     if (std::optional<File> unnamed = File::createUnnamed(folderOf(plan.outputPath).c_str())) {
-        writeSound(*unnamed, plan, data);
+        writeSound(*unnamed, plan, video);
         if (!unnamed->tryLinkTo(plan.outputPath.c_str())) {
             const std::string temporary = claimTemporaryName(
                 plan.outputPath, [&](const std::string &name) { return unnamed->tryLinkTo(name.c_str()); });
@@ -105,10 +111,10 @@ void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
         unnamed->close();
         return;
     }
-    writeWavViaTemporaryName(plan, data, started);
+    writeWavViaTemporaryName(plan, video, started);
 }
 
-void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *data,
+void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
                               void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
@@ -123,7 +129,7 @@ void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *da
     if (started)
         started(temporary.c_str());
     try {
-        writeSound(file, plan, data);
+        writeSound(file, plan, video);
         file.close();
     } catch (...) {
         removeFile(temporary.c_str());
@@ -139,7 +145,7 @@ void extractAudio(const LoadedFile &state)
     // Where the folder takes no new file but the old sound file may be
     // written, writing it in place is the only way left.
     if (!mayCreateFilesIn(folderOf(plan.outputPath).c_str()) && mayWriteFile(plan.outputPath.c_str()))
-        writeWavInPlace(plan, state.fileData.data());
+        writeWavInPlace(plan, state.snapshot);
     else
-        writeWavReplacing(plan, state.fileData.data());
+        writeWavReplacing(plan, state.snapshot);
 }

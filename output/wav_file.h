@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+class Snapshot;
 struct LoadedFile;
 
 inline constexpr std::size_t WavHeaderBytes = 44;
@@ -13,11 +14,11 @@ inline constexpr std::size_t WavHeaderBytes = 44;
 // followed by dataBytes of samples.
 std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes);
 
-// Writes the plan's sound file from data, the video file's bytes: created or
+// Writes the plan's sound file from the video file's kept bytes: created or
 // emptied at its path, then the header and each block in one write of its
 // exact length. A refused plan throws its refusal with nothing written; a
 // file error while writing leaves what was written so far.
-void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data);
+void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video);
 
 // Writes the plan's sound file so that its path holds the old file or the
 // whole new one, never a part: the new one is written without a name, or
@@ -25,11 +26,11 @@ void writeWavInPlace(const ExtractionPlan &plan, const std::uint8_t *data);
 // On failure the temporary file is removed. started, when given, is told the
 // name of a temporary file as soon as it has one, so that an interrupted
 // program can remove it.
-void writeWavReplacing(const ExtractionPlan &plan, const std::uint8_t *data,
+void writeWavReplacing(const ExtractionPlan &plan, const Snapshot &video,
                        void (*started)(const char *temporaryPath) = nullptr);
 // The same, always under a temporary name: what writeWavReplacing does
 // where the file system cannot make a file without a name.
-void writeWavViaTemporaryName(const ExtractionPlan &plan, const std::uint8_t *data,
+void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
                               void (*started)(const char *temporaryPath) = nullptr);
 
 // "Extract Audio": the loaded file's sound beside it, written as

@@ -37,11 +37,11 @@ FileStamp stampFrom(const struct stat &info)
 
 } // namespace
 
-File File::openRead(const char *path)
+File File::openRead(const char *path, bool waitForWriter)
 {
     // O_NONBLOCK keeps a dropped FIFO from blocking the window; it changes
     // nothing for regular files.
-    File file(openOrThrow(path, O_RDONLY | O_NONBLOCK));
+    File file(openOrThrow(path, waitForWriter ? O_RDONLY : O_RDONLY | O_NONBLOCK));
     struct stat info {};
     if (::fstat(file.fd_, &info) != 0)
         fail(errno, path);
@@ -142,13 +142,6 @@ std::size_t File::readSome(void *to, std::size_t n) const
     if (got < 0)
         fail(errno);
     return static_cast<std::size_t>(got);
-}
-
-void File::makeBlocking() const
-{
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        fail(errno);
 }
 
 void File::write(const void *from, std::size_t n)

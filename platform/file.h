@@ -23,8 +23,9 @@ struct FileStamp {
 class File {
 public:
     // Opens an existing file for reading. Others may go on reading and
-    // writing it meanwhile; a folder is refused.
-    static File openRead(const char *path);
+    // writing it meanwhile; a folder is refused. A FIFO is opened without
+    // waiting for a writer, unless waitForWriter says to, as other tools do.
+    static File openRead(const char *path, bool waitForWriter = false);
     // Creates the file, or empties it when it exists, for writing.
     static File create(const char *path);
     // Creates a file at path with the permissions mode, for writing; nothing
@@ -50,10 +51,8 @@ public:
     // is an error. Safe to call from several threads at once.
     void readAt(void *to, std::size_t n, std::uint64_t offset) const;
     // Reads in order what is there, up to n bytes, waiting for it: 0 at the
-    // end. For pipes and devices, after makeBlocking.
+    // end. For pipes and devices opened to wait.
     std::size_t readSome(void *to, std::size_t n) const;
-    // Reads wait for data from now on: openRead does not wait for a FIFO.
-    void makeBlocking() const;
     // Writes n bytes, in one call where the system takes them all. A block
     // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);

@@ -2,6 +2,8 @@
 
 #include "app_error.h"
 
+#include <utility>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -19,6 +21,22 @@ std::size_t roundToPages(std::size_t bytes)
 }
 
 } // namespace
+
+PageMapping::PageMapping(PageMapping &&other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
+{
+}
+
+PageMapping &PageMapping::operator=(PageMapping &&other) noexcept
+{
+    if (this != &other) {
+        if (data_)
+            ::munmap(data_, size_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
 
 PageMapping::~PageMapping()
 {

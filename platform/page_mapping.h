@@ -12,6 +12,8 @@ public:
     PageMapping() = default;
     PageMapping(const PageMapping &) = delete;
     PageMapping &operator=(const PageMapping &) = delete;
+    PageMapping(PageMapping &&other) noexcept;
+    PageMapping &operator=(PageMapping &&other) noexcept;
     ~PageMapping();
 
     // Makes the mapping bytes long, rounded up to whole pages. Growing keeps

@@ -18,7 +18,7 @@ std::string textOf(const DumpCell &cell)
 TEST(FrameDump, CellsStandInAGridBelowTheButton)
 {
     std::vector<std::uint8_t> data(1000, 0);
-    const auto cells = frameDump(data.data(), data.size(), 100);
+    const auto cells = frameDump(data.data() + 100, data.size() - 100);
     const struct {
         std::size_t i;
         int x, y;
@@ -32,7 +32,7 @@ TEST(FrameDump, CellsStandInAGridBelowTheButton)
 TEST(FrameDump, MarkerBytesAreHighlighted)
 {
     std::vector<std::uint8_t> data(1000, 0);
-    const auto cells = frameDump(data.data(), data.size(), 0);
+    const auto cells = frameDump(data.data(), data.size());
     const std::pair<std::size_t, DumpCell::Role> cases[] = {
         {0, DumpCell::Role::Text},       {4, DumpCell::Role::Text},
         {5, DumpCell::Role::Highlight},  {28, DumpCell::Role::Highlight},
@@ -46,7 +46,7 @@ TEST(FrameDump, BytesAreTwoUpperCaseHexDigits)
 {
     std::vector<std::uint8_t> data(500);
     std::iota(data.begin(), data.end(), 0); // byte i holds i mod 256
-    const auto cells = frameDump(data.data(), data.size(), 10);
+    const auto cells = frameDump(data.data() + 10, 384);
     EXPECT_EQ(textOf(cells[0]), "0A");
     EXPECT_EQ(textOf(cells[5]), "0F");
     EXPECT_EQ(textOf(cells[245]), "FF");
@@ -57,16 +57,14 @@ TEST(FrameDump, BytesAreTwoUpperCaseHexDigits)
 TEST(FrameDump, CellsPastTheEndOfTheFileAreBlank)
 {
     std::vector<std::uint8_t> data(110, 0xEE);
-    const auto cells = frameDump(data.data(), data.size(), 100);
+    const auto cells = frameDump(data.data() + 100, data.size() - 100);
     EXPECT_EQ(textOf(cells[9]), "EE");
     EXPECT_EQ(cells[9].role, DumpCell::Role::Highlight);
     for (std::size_t i : {10, 28, 29, 383}) {
         EXPECT_EQ(textOf(cells[i]), "  ") << i;
         EXPECT_EQ(cells[i].role, DumpCell::Role::Blank) << i;
     }
-    // A frame starting at or past the end reads nothing at all.
-    for (std::size_t offset : {110, 5000}) {
-        const auto none = frameDump(data.data(), data.size(), offset);
-        EXPECT_EQ(none[0].role, DumpCell::Role::Blank) << offset;
-    }
+    // With no byte of the frame in the file, nothing is read at all.
+    const auto none = frameDump(nullptr, 0);
+    EXPECT_EQ(none[0].role, DumpCell::Role::Blank);
 }

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -32,18 +36,53 @@ Bytes withMarkers(std::uint32_t announced, std::size_t size, const std::vector<s
     return bytes;
 }
 
-// Loads the file at path, holding bytes, with tuning and checks the data and
-// the table against the definition.
-void expectLoadsExactly(LoadedFile &state, const std::string &path, const Bytes &bytes,
-                        const LoadTuning &tuning, const std::string &what)
+// What the outputs read of a file with these frames, worked out byte by
+// byte: the header, the lead-in, the last 1470 bytes, and for each frame the
+// 1470 bytes before it and its first 384.
+std::vector<bool> bytesTheOutputsRead(std::size_t size, const std::vector<std::uint32_t> &frames)
 {
-    ASSERT_EQ(loadFile(state, path, tuning), LoadOutcome::Accepted) << what;
+    std::vector<bool> read(size, false);
+    auto mark = [&](long long from, long long to) {
+        for (long long i = std::max(from, 0LL); i < std::min<long long>(to, static_cast<long long>(size)); ++i)
+            read[static_cast<std::size_t>(i)] = true;
+    };
+    mark(0, 16);
+    mark(281, 281 + 132300);
+    mark(static_cast<long long>(size) - 1470, static_cast<long long>(size));
+    for (std::uint32_t frame : frames)
+        mark(static_cast<long long>(frame) - 1470, static_cast<long long>(frame) + 384);
+    return read;
+}
+
+// The snapshot holds every byte the outputs read, as the file has it, and
+// nothing else.
+void expectSnapshotOf(const LoadedFile &state, const Bytes &bytes, const std::string &what)
+{
+    const std::vector<bool> read = bytesTheOutputsRead(bytes.size(), framesOf(state));
+    std::size_t wanted = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!read[i])
+            continue;
+        ++wanted;
+        ASSERT_TRUE(state.snapshot.holds(i, 1)) << what << ": byte " << i;
+        ASSERT_EQ(state.snapshot.read(i, 1)[0], bytes[i]) << what << ": byte " << i;
+    }
+    EXPECT_EQ(state.snapshot.keptBytes(), wanted) << what;
+}
+
+// Loads the file at path, holding bytes, with tuning and checks the table
+// and the snapshot against the definitions.
+void expectLoadsExactly(LoadedFile &state, const std::string &path, const Bytes &bytes,
+                        const LoadTuning &tuning, const std::string &what,
+                        StreamReading streams = StreamReading::BySize)
+{
+    ASSERT_EQ(loadFile(state, path, tuning, streams), LoadOutcome::Accepted) << what;
     scanLoadedFile(state);
-    ASSERT_EQ(state.fileData.size(), bytes.size()) << what;
-    EXPECT_EQ(std::memcmp(state.fileData.data(), bytes.data(), bytes.size()), 0) << what;
+    ASSERT_EQ(state.fileSize, bytes.size()) << what;
     const std::size_t announced = state.header.frames();
     EXPECT_EQ(state.frameOffsets.size(), announced) << what;
     EXPECT_EQ(framesOf(state), referenceFrames(bytes, announced)) << what;
+    expectSnapshotOf(state, bytes, what);
 }
 
 } // namespace
@@ -92,9 +131,91 @@ TEST(ChunkedLoad, MatchesTheByteByByteScanAcrossEveryJoin)
     }
 }
 
-TEST(ChunkedLoad, EachFileKeepsItsOwnBytesWhenTheBufferIsReused)
+TEST(ChunkedLoad, APipeIsReadInOrderWithTheSameResults)
 {
-    // 80 MiB, then 1 MiB (the buffer gives back its excess), then 80 MiB again.
+    std::vector<std::size_t> packed;
+    for (std::size_t at = 16; at + 24 <= 400; at += 24)
+        packed.push_back(at);
+    const Bytes cases[] = {withMarkers(100, 400, packed), withMarkers(2, 600, {40, 300, 400, 500, 520}),
+                           withMarkers(10, 300, {100, 236, 260}), synthVideo(3, 3)};
+    TempDir dir;
+    const std::string fifo = dir.file("pipe.avf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LoadedFile state;
+    for (const Bytes &bytes : cases)
+        for (std::size_t chunk : {1, 23, 4096})
+            for (std::size_t list : {0, 1}) {
+                // The writer hands the bytes over in pieces of 1000.
+                std::thread writer([&] {
+                    const int fd = ::open(fifo.c_str(), O_WRONLY);
+                    for (std::size_t at = 0; at < bytes.size(); at += 1000)
+                        if (::write(fd, bytes.data() + at, std::min<std::size_t>(1000, bytes.size() - at)) < 0)
+                            break;
+                    ::close(fd);
+                });
+                expectLoadsExactly(state, fifo, bytes, {chunk, 1, list},
+                                   std::to_string(bytes.size()) + " bytes through a pipe, chunk "
+                                       + std::to_string(chunk) + ", list " + std::to_string(list),
+                                   StreamReading::ToTheEnd);
+                writer.join();
+            }
+}
+
+TEST(Snapshot, AFileDenseWithMarkersItDoesNotListKeepsLittle)
+{
+    // One frame announced, 500,000 markers: of them only the first is listed,
+    // and no range keeps bytes for more markers than the header announces.
+    std::vector<std::size_t> markers;
+    for (std::size_t k = 0; k < 500000; ++k)
+        markers.push_back(200 + 40 * k);
+    const Bytes bytes = withMarkers(1, 200 + 40 * 500000 + 1000, markers);
+    TempDir dir;
+    LoadedFile state;
+    for (unsigned ranges : {1u, 2u, 8u}) {
+        ASSERT_EQ(loadFile(state, dir.write("dense.avf", bytes), {std::size_t(64) << 10, ranges, 0}),
+                  LoadOutcome::Accepted);
+        std::size_t listed = 0;
+        for (const ScannedRange &range : state.scannedRanges)
+            listed += range.frames.size();
+        EXPECT_LE(listed, ranges) << ranges; // before the join: at most one a range
+        scanLoadedFile(state);
+        EXPECT_EQ(state.framesFound, 1u);
+        // Bytes 0 to 132,581 (header, frame 0 at 195 and the lead-in, joined)
+        // and the last 1470.
+        EXPECT_EQ(state.snapshot.keptBytes(), 132581u + 1470u) << ranges;
+    }
+}
+
+TEST(Snapshot, AReadOutsideWhatWasKeptIsRefused)
+{
+    // Frames at 132595 and 139995: frame 0's first 384 bytes end at 132979,
+    // and frame 1's sound starts at 138525.
+    TempDir dir;
+    LoadedFile state;
+    Bytes bytes = withMarkers(2, 150000, {132600, 140000});
+    for (std::size_t i = 132900; i < 133100; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i);
+    ASSERT_EQ(loadFile(state, dir.write("clip.avf", bytes)), LoadOutcome::Accepted);
+    scanLoadedFile(state);
+    ASSERT_EQ(state.framesFound, 2u);
+    EXPECT_EQ(state.snapshot.read(132978, 1)[0], bytes[132978]);
+    EXPECT_FALSE(state.snapshot.holds(132979, 1));
+    EXPECT_FALSE(state.snapshot.holds(132978, 2));
+    EXPECT_TRUE(state.snapshot.holds(138525, 1854));
+    std::uint8_t to[2] = {0x55, 0x55};
+    try {
+        state.snapshot.read(132978, 2, to);
+        ADD_FAILURE() << "a read past the kept bytes went through";
+    } catch (const OutsideSnapshotError &e) {
+        EXPECT_EQ(std::string(e.what()), "Read outside the bytes kept of the file");
+    }
+    EXPECT_EQ(to[0], 0x55); // nothing was copied
+    EXPECT_THROW(state.snapshot.read(150000, 1), OutsideSnapshotError);
+}
+
+TEST(ChunkedLoad, EachFileKeepsItsOwnBytesWhenTheStateIsReused)
+{
+    // 80 MiB, then 1 MiB, then 80 MiB again, in one state.
     auto big = withMarkers(3, std::size_t(80) << 20, {1000, (std::size_t(60) << 20) + 7});
     std::fill(big.begin() + 2000, big.begin() + 3000, 0xB1);
     auto small = withMarkers(5, std::size_t(1) << 20, {500, 900, 5000});
@@ -116,10 +237,9 @@ TEST(ChunkedLoad, AFileShorterThanItsSizeIsReadBeyondEnd)
     TempDir dir;
     const std::string path = dir.write("shrunk.avf", withMarkers(1, 1000, {100}));
     for (unsigned ranges : {1u, 2u, 5u}) {
-        std::vector<std::uint8_t> buffer(4000);
         File file = File::openRead(path.c_str());
         try {
-            readAndScan(file, buffer.data(), buffer.size(), {64, ranges, 0});
+            readAndScan(file, 4000, 1, {64, ranges, 0});
             ADD_FAILURE() << "no error with " << ranges << " ranges";
         } catch (const FileError &e) {
             EXPECT_EQ(std::string(e.what()), "Read beyond end of file") << ranges;

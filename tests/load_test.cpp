@@ -75,7 +75,7 @@ TEST(Load, SignatureDecidesAcceptance)
     for (const auto &c : cases) {
         LoadedFile state;
         EXPECT_EQ(loadFile(state, dir.write("case.avf", c.bytes)), c.outcome) << c.what;
-        EXPECT_EQ(state.fileData.size(), c.bytes.size()) << c.what;
+        EXPECT_EQ(state.fileSize, c.bytes.size()) << c.what;
         EXPECT_EQ(state.frameOffsets.size(), c.outcome == LoadOutcome::Accepted ? state.header.frames() : 0u)
             << c.what;
     }
@@ -89,10 +89,14 @@ TEST(Load, FileNameAndDataDescribeTheFileRead)
     LoadedFile state;
     ASSERT_EQ(loadFile(state, path), LoadOutcome::Accepted);
     EXPECT_EQ(state.fileName, path);
-    ASSERT_EQ(state.fileData.size(), 300u);
-    EXPECT_EQ(std::memcmp(state.fileData.data(), bytes.data(), bytes.size()), 0);
-    // The header is a view onto the data, not a copy.
-    EXPECT_EQ(state.header.magic(), state.fileData.data());
+    ASSERT_EQ(state.fileSize, 300u);
+    EXPECT_EQ(state.header.width(), 320);
+    EXPECT_EQ(state.header.frames(), 1u);
+    // Of a file with no frame found, its outputs read the header, the
+    // lead-in the file holds of it, and the last 1470 bytes: here, all of it.
+    scanLoadedFile(state);
+    ASSERT_TRUE(state.snapshot.holds(0, 300));
+    EXPECT_EQ(state.snapshot.read(0, 300), bytes);
 }
 
 TEST(Load, HeaderFieldsAreUnsigned)

@@ -152,6 +152,25 @@ TEST(ExtractAudio, SizeFieldsCountTheFramesFound)
     }
 }
 
+TEST(ExtractAudio, GivesTheFileAsItWasLoaded)
+{
+    // The file is rewritten, then deleted, after it was loaded: the sound
+    // and the dump are still those of the bytes loaded.
+    TempDir dir;
+    const Bytes video = synthVideo(3, 3);
+    const std::string path = dir.write("clip.avf", video);
+    LoadedFile state;
+    loadAndScan(state, path);
+    dir.write("clip.avf", Bytes(video.size(), 0xEE));
+    std::filesystem::remove(path);
+    extractAudio(state);
+    const Bytes wav = readBytes(dir.file("clip.wav"));
+    ASSERT_EQ(wav.size(), 44u + 132300 + 3 * 1470);
+    EXPECT_EQ(slice(wav, 44, 132300), slice(video, 281, 132300));
+    EXPECT_EQ(slice(wav, wav.size() - 1470, 1470), slice(video, video.size() - 1470, 1470));
+    EXPECT_EQ(frameHead(state, 2).bytes, slice(video, 135779, 384));
+}
+
 TEST(ExtractAudio, FramesLeftFromAnEarlierFileAreNeverRead)
 {
     TempDir dir;
@@ -226,7 +245,7 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
                              std::filesystem::directory_iterator());
     };
     const auto openBefore = openFiles();
-    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.fileData.data()); }), "I/O error 28");
+    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.snapshot); }), "I/O error 28");
     EXPECT_EQ(openFiles(), openBefore);
     // "Extract Audio" replaces such a link with the sound file instead of
     // writing through it.
@@ -302,11 +321,11 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     loadAndScan(state, dir.write("clip.avf", synthVideo(1, 1)));
     const ExtractionPlan plan = planExtraction(state);
     const Bytes longer(400000, 0xEE);
-    for (auto write : {+[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavInPlace(p, d); },
-                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavReplacing(p, d); },
-                       +[](const ExtractionPlan &p, const std::uint8_t *d) { writeWavViaTemporaryName(p, d); }}) {
+    for (auto write : {+[](const ExtractionPlan &p, const Snapshot &d) { writeWavInPlace(p, d); },
+                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWavReplacing(p, d); },
+                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWavViaTemporaryName(p, d); }}) {
         dir.write("clip.wav", longer);
-        write(plan, state.fileData.data());
+        write(plan, state.snapshot);
         EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
     }
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
@@ -318,10 +337,10 @@ TEST(WavWriters, ReplacingWritersLeaveTheOldFileOrTheWholeNewOne)
     LoadedFile state;
     loadAndScan(state, dir.write("clip.avf", synthVideo(2, 2)));
     const ExtractionPlan plan = planExtraction(state);
-    writeWavInPlace(plan, state.fileData.data());
+    writeWavInPlace(plan, state.snapshot);
     const Bytes window = readBytes(dir.file("clip.wav"));
 
-    using Writer = void (*)(const ExtractionPlan &, const std::uint8_t *, void (*)(const char *));
+    using Writer = void (*)(const ExtractionPlan &, const Snapshot &, void (*)(const char *));
     for (Writer write : {&writeWavReplacing, &writeWavViaTemporaryName}) {
         // A write that fails part way: the old file stays, nothing else is left.
         const std::string old = "an earlier sound file";
@@ -331,7 +350,7 @@ TEST(WavWriters, ReplacingWritersLeaveTheOldFileOrTheWholeNewOne)
             const rlimit limit{50000, 50000};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             try {
-                write(plan, state.fileData.data(), nullptr);
+                write(plan, state.snapshot, nullptr);
             } catch (const AppError &e) {
                 return std::string(e.what());
             }
@@ -344,11 +363,11 @@ TEST(WavWriters, ReplacingWritersLeaveTheOldFileOrTheWholeNewOne)
 
         // A complete write over it, and one where there was none: the bytes
         // the window writes, with the permissions of an ordinary new file.
-        write(plan, state.fileData.data(), nullptr);
+        write(plan, state.snapshot, nullptr);
         EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
         std::filesystem::remove(dir.file("clip.wav"));
         const mode_t mask = ::umask(027);
-        write(plan, state.fileData.data(), nullptr);
+        write(plan, state.snapshot, nullptr);
         ::umask(mask);
         EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
         struct stat info {};

@@ -155,8 +155,8 @@ void MainWindow::showSelectedFrame()
     const int k = frameList_->selectedIndex();
     if (k < 0 || static_cast<std::uint32_t>(k) >= file_->framesFound)
         return; // nothing selected: nothing to read or draw
-    const auto cells = frameDump(file_->fileData.data(), file_->fileData.size(),
-                                 file_->frameOffsets[static_cast<std::size_t>(k)]);
+    const FrameHead head = frameHead(*file_, static_cast<std::size_t>(k));
+    const auto cells = frameDump(head.bytes.data(), head.bytes.size());
 
     const QColor text = palette().color(QPalette::WindowText);
     const QColor highlight = palette().color(QPalette::Highlight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,16 +24,27 @@ inline constexpr std::size_t LeadAudioOffset = 281;
 inline constexpr std::size_t LeadAudioBytes = 132300;
 inline constexpr std::size_t FrameAudioBytes = 1470;
 
-// A view onto the 16-byte file header at the start of a loaded file; never a
-// copy. A view of fewer than 16 bytes is incomplete and reads as zeros.
+// The first bytes of a frame that its dump shows.
+inline constexpr std::size_t FrameHeadBytes = 384;
+
+// The 16-byte file header at the start of a file. One made of fewer than 16
+// bytes is incomplete and reads as zeros.
 class AvfHeader {
 public:
     AvfHeader() = default;
     AvfHeader(const std::uint8_t *start, std::size_t available)
-        : start_(start), available_(available) {}
+        : available_(std::min(available, AvfHeaderBytes))
+    {
+        std::copy_n(start, available_, bytes_.begin());
+    }
 
-    bool complete() const { return start_ && available_ >= AvfHeaderBytes; }
-    const std::uint8_t *magic() const { return start_; }
+    bool complete() const { return available_ >= AvfHeaderBytes; }
+    // Whether the file starts with the signature and holds the whole header.
+    bool signedAndComplete() const
+    {
+        return complete() && std::equal(AvfSignature.begin(), AvfSignature.end(), bytes_.begin(),
+                                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    }
     std::uint16_t width() const { return static_cast<std::uint16_t>(read(8, 2)); }
     std::uint16_t height() const { return static_cast<std::uint16_t>(read(10, 2)); }
     std::uint32_t frames() const { return read(12, 4); }
@@ -44,10 +56,10 @@ private:
             return 0;
         std::uint32_t value = 0;
         for (std::size_t i = bytes; i-- > 0;)
-            value = (value << 8) | start_[at + i];
+            value = (value << 8) | bytes_[at + i];
         return value;
     }
 
-    const std::uint8_t *start_ = nullptr;
+    std::array<std::uint8_t, AvfHeaderBytes> bytes_{};
     std::size_t available_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "avf_layout.h"
 #include "loaded_file.h"
+#include "platform/app_error.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,28 +18,22 @@ static_assert(Anchor == 0x3F);
 
 } // namespace
 
-std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t from,
-                       std::size_t to, std::uint32_t *table, std::size_t capacity)
+std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size_t count,
+                          std::uint32_t *table, std::size_t capacity)
 {
-    if (size <= UntestedTail)
-        return 0;
-    to = std::min(to, size - UntestedTail);
-    if (from >= to)
-        return 0;
     std::size_t found = 0;
-    const std::uint8_t *anchor = data + from + AnchorIndex;
-    const std::uint8_t *const anchorEnd = data + to + AnchorIndex;
+    const std::uint8_t *anchor = bytes + AnchorIndex;
+    const std::uint8_t *const anchorEnd = bytes + count + AnchorIndex;
     while (found < capacity && anchor < anchorEnd) {
         anchor = static_cast<const std::uint8_t *>(
             std::memchr(anchor, Anchor, static_cast<std::size_t>(anchorEnd - anchor)));
         if (!anchor)
             break;
         const std::uint8_t *position = anchor - AnchorIndex;
-        const auto p = static_cast<std::size_t>(position - data);
+        const std::uint64_t p = at + static_cast<std::uint64_t>(position - bytes);
         // A signed file holds no zero byte before position 8, so a marker
         // there, whose frame would start before the file, cannot occur.
-        if (p >= FrameMarkerOffset
-            && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0) {
+        if (p >= FrameMarkerOffset && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0) {
             table[found++] = static_cast<std::uint32_t>(p - FrameMarkerOffset);
             // The marker overlaps itself at no shift of 1 to 23 bytes: the
             // next one can start 24 bytes on at the earliest.
@@ -50,26 +45,61 @@ std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t f
     return found;
 }
 
+std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t from,
+                       std::size_t to, std::uint32_t *table, std::size_t capacity)
+{
+    if (size <= UntestedTail)
+        return 0;
+    to = std::min(to, size - UntestedTail);
+    if (from >= to)
+        return 0;
+    return scanPositions(data + from, from, to - from, table, capacity);
+}
+
 void scanLoadedFile(LoadedFile &state)
 {
-    const std::uint8_t *data = state.fileData.data();
-    const std::size_t size = state.fileData.size();
     std::uint32_t *table = state.frameOffsets.data();
     const std::size_t capacity = state.frameOffsets.size();
+    const std::uint64_t size = state.fileSize;
 
     std::size_t found = 0;
-    std::size_t next = 0; // the first position not yet accounted for
-    for (const ScannedRange &range : state.scannedRanges) {
-        if (range.begin != next)
-            break; // not a cover of the file in order: test the rest below
+    std::vector<std::size_t> firstFrameOf;
+    for (ScannedRange &range : state.scannedRanges) {
+        firstFrameOf.push_back(found);
         const std::size_t take = std::min(range.frames.size(), capacity - found);
         std::copy_n(range.frames.begin(), take, table + found);
         found += take;
-        found += scanFrames(data, size, range.testedTo, range.end, table + found, capacity - found);
-        next = range.end;
+        // A range whose list filled up kept every byte after its last frame
+        // listed: the rest of its positions are tested from them.
+        const std::uint64_t to = std::min(range.end, size > UntestedTail ? size - UntestedTail : 0);
+        if (found < capacity && range.testedTo < to) {
+            const auto count = static_cast<std::size_t>(to - range.testedTo);
+            const std::uint8_t *bytes = range.kept.find(range.testedTo, count + FrameMarker.size() - 1);
+            if (!bytes)
+                throw OutsideSnapshotError();
+            found += scanPositions(bytes, range.testedTo, count, table + found, capacity - found);
+        }
+        range.frames = {};
     }
-    found += scanFrames(data, size, next, size, table + found, capacity - found);
+    firstFrameOf.push_back(found);
     state.framesFound = static_cast<std::uint32_t>(found);
+
+    // Of each range's bytes, what its listed frames and its fixed runs need
+    // and no range before it holds already.
+    state.snapshot.parts.clear();
+    std::vector<Run> covered;
+    for (std::size_t r = 0; r < state.scannedRanges.size(); ++r) {
+        ScannedRange &range = state.scannedRanges[r];
+        std::vector<Run> runs = range.fixed;
+        for (std::size_t k = firstFrameOf[r]; k < firstFrameOf[r + 1]; ++k)
+            runs.push_back(frameRun(table[k], size, k == state.longFrame ? state.longFrameBytes : FrameHeadBytes));
+        runs = without(merged(std::move(runs)), covered);
+        range.kept.keepOnly(runs);
+        covered.insert(covered.end(), runs.begin(), runs.end());
+        covered = merged(std::move(covered));
+        state.snapshot.parts.push_back(std::move(range.kept));
+    }
+    state.scannedRanges.clear();
 }
 
 std::string frameEntryText(std::size_t k, std::uint32_t offset)

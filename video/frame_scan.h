@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snapshot.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,11 +13,15 @@ struct LoadedFile;
 // last 63 positions of a file are never tested, even where a marker would fit.
 inline constexpr std::size_t UntestedTail = 63;
 
-// Tests the positions p in [from, to) of data (size bytes), clipped to the
-// tested positions, in file order, and writes each frame's start (the
-// marker's position less 5) into table, at most capacity of them. Returns
-// how many it wrote. Bytes of data past to are read for markers that start
-// before it.
+// Tests count positions from file offset at on, in file order, where bytes
+// holds the file's bytes from at on, 23 more than count. Writes each frame's
+// start (the marker's position less 5) into table, at most capacity of them,
+// and returns how many it wrote.
+std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size_t count,
+                          std::uint32_t *table, std::size_t capacity);
+
+// Tests the positions p in [from, to) of data (size bytes, the whole file),
+// clipped to the tested positions.
 std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t from,
                        std::size_t to, std::uint32_t *table, std::size_t capacity);
 
@@ -27,20 +33,25 @@ inline std::size_t scanFrames(const std::uint8_t *data, std::size_t size,
     return scanFrames(data, size, 0, size, table, capacity);
 }
 
-// What was found in one range of positions while the file was read: the
-// positions [begin, testedTo) were tested and their frames are in frames;
-// [testedTo, end) are still to test. A range stops testing when its list is
-// full, so a file dense with markers costs no more than the list's capacity.
+// What one range of positions gave while the file was read: the positions
+// [begin, testedTo) were tested and their frames are in frames; [testedTo,
+// end) are still to test, from the bytes kept. kept holds the bytes the
+// outputs may read for those frames, and the fixed runs that start in the
+// range. A range stops listing when its list is full or holds as many
+// frames as the header announces; no later frame of it could be listed then.
 struct ScannedRange {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t testedTo = 0;
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+    std::uint64_t testedTo = 0;
     std::vector<std::uint32_t> frames;
+    std::vector<Run> fixed;
+    KeptBytes kept;
 };
 
-// Fills the loaded file's frame table with the frames of its ranges in file
-// order, testing what the ranges left untested, and records how many were
-// found. With no ranges recorded it scans the whole file.
+// Joins the ranges: fills the frame table with their frames in file order,
+// tests what they left untested, records how many were found, and keeps of
+// each range only the bytes the listed frames and the fixed runs need: they
+// become the snapshot.
 void scanLoadedFile(LoadedFile &state);
 
 // "frame 3 @ 205000": the list entry of frame k.

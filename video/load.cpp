@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::uint64_t MaxFileBytes = INT32_MAX;
+
 void setFileName(LoadedFile &state, const std::string &path)
 {
     if (path.find('\0') != std::string::npos)
@@ -16,65 +18,42 @@ void setFileName(LoadedFile &state, const std::string &path)
     state.fileName = path;
 }
 
-// The first eight bytes must be the signature exactly. A file too short to
-// hold the rest of the header is refused too: its fields are not there.
-bool isAvfFile(const ByteArray &data)
-{
-    return data.size() >= AvfHeaderBytes
-        && std::memcmp(data.data(), AvfSignature.data(), AvfSignature.size()) == 0;
-}
-
-constexpr std::size_t MaxFileBytes = INT32_MAX;
-
-// A pipe, FIFO or device tells nothing of its size: it is read in order to
-// its end, under the same limit as a file. The frame scan then tests it whole.
-void readToTheEnd(LoadedFile &state, const File &file, const LoadTuning &tuning)
-{
-    file.makeBlocking();
-    const std::size_t chunk = std::max<std::size_t>(tuning.chunkBytes, 1);
-    std::size_t size = 0;
-    state.fileData.resize(0);
-    for (;;) {
-        if (size == state.fileData.size()) {
-            if (size == MaxFileBytes) {
-                std::uint8_t probe;
-                if (file.readSome(&probe, 1) > 0)
-                    throw RangeError();
-                break;
-            }
-            state.fileData.resize(std::min(MaxFileBytes, std::max(size + chunk, size * 2)));
-        }
-        const std::size_t got =
-            file.readSome(state.fileData.data() + size, std::min(chunk, state.fileData.size() - size));
-        if (got == 0)
-            break;
-        size += got;
-    }
-    state.fileData.resize(size);
-}
-
 void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, StreamReading streams)
 {
     state.scannedRanges.clear();
+    state.snapshot.parts.clear();
+    state.longFrame = tuning.longFrame;
+    state.longFrameBytes = tuning.longFrameBytes;
     state.openedStamp = file.stamp();
     if (!state.openedStamp.regular && streams == StreamReading::ToTheEnd) {
-        readToTheEnd(state, file, tuning);
+        // A pipe, FIFO or device tells nothing of its size: read in order.
+        StreamRead read = readStreamAndScan(file, tuning);
+        state.fileSize = read.size;
+        state.header = read.header;
+        state.scannedRanges.push_back(std::move(read.range));
         state.readStamp = state.openedStamp; // a stream's stamp moves as it is read
         return;
     }
     const std::uint64_t size = state.openedStamp.size;
     if (size > MaxFileBytes)
         throw RangeError(); // never read such a file modulo 2^32
-    state.fileData.resize(static_cast<std::size_t>(size));
-    state.scannedRanges = readAndScan(file, state.fileData.data(), state.fileData.size(), tuning);
+    // The header first: how many frames it announces bounds what is kept.
+    std::uint8_t header[AvfHeaderBytes] = {};
+    const auto headerBytes = static_cast<std::size_t>(std::min<std::uint64_t>(size, AvfHeaderBytes));
+    file.readAt(header, headerBytes, 0);
+    state.header = AvfHeader(header, headerBytes);
+    state.fileSize = size;
+    state.scannedRanges =
+        readAndScan(file, size, state.header.signedAndComplete() ? state.header.frames() : 0, tuning);
     state.readStamp = file.stamp();
 }
 
+// The first eight bytes must be the signature exactly. A file too short to
+// hold the rest of the header is refused too: its fields are not there.
 LoadOutcome checkAndSize(LoadedFile &state)
 {
-    state.header = AvfHeader(state.fileData.data(), state.fileData.size());
     state.framesFound = 0;
-    if (!isAvfFile(state.fileData))
+    if (!state.header.signedAndComplete())
         return LoadOutcome::Rejected;
     state.frameOffsets.resize(state.header.frames());
     return LoadOutcome::Accepted;
@@ -86,7 +65,7 @@ LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTunin
                      StreamReading streams)
 {
     setFileName(state, path);
-    File file = File::openRead(state.fileName.c_str());
+    File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd);
     readWhole(state, file, tuning, streams);
     file.close();
     return checkAndSize(state);
@@ -99,6 +78,28 @@ LoadOutcome loadStandardInput(LoadedFile &state, const LoadTuning &tuning)
     readWhole(state, file, tuning, StreamReading::ToTheEnd);
     file.close();
     return checkAndSize(state);
+}
+
+AvfHeader peekHeader(const std::string &path)
+{
+    try {
+        const File file = File::openRead(path.c_str());
+        const FileStamp stamp = file.stamp();
+        std::uint8_t header[AvfHeaderBytes] = {};
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(stamp.regular ? stamp.size : 0, AvfHeaderBytes));
+        file.readAt(header, n, 0);
+        return AvfHeader(header, n);
+    } catch (const AppError &) {
+        return {};
+    }
+}
+
+std::uint64_t loadMemoryBound(std::uint64_t size, std::uint32_t frames)
+{
+    const std::uint64_t perFrame = FrameAudioBytes + FrameHeadBytes;
+    const std::uint64_t kept = std::min<std::uint64_t>(size, LeadAudioOffset + LeadAudioBytes + perFrame * frames);
+    constexpr std::uint64_t Buffers = std::uint64_t(16) << 20;
+    return kept + sizeof(std::uint32_t) * std::uint64_t(frames) + Buffers;
 }
 
 void checkWindowPath(const std::string &path)
@@ -116,4 +117,13 @@ std::array<std::string, 3> headerLines(const AvfHeader &header)
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = std::string(HeaderLabels[i]) + ": " + std::to_string(values[i]);
     return lines;
+}
+
+FrameHead frameHead(const LoadedFile &state, std::size_t k, std::size_t n)
+{
+    FrameHead head;
+    head.offset = state.frameOffsets[k];
+    const std::uint64_t inFile = head.offset < state.fileSize ? state.fileSize - head.offset : 0;
+    head.bytes = state.snapshot.read(head.offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, inFile)));
+    return head;
 }

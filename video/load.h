@@ -27,6 +27,15 @@ enum class StreamReading {
 LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {},
                      StreamReading streams = StreamReading::BySize);
 
+// The header of the file at path, read alone: incomplete when the file is
+// shorter or cannot be read. What a load will keep can be foreseen from it.
+AvfHeader peekHeader(const std::string &path);
+
+// At most how many bytes a load of a file of size bytes whose header
+// announces frames keeps while it reads: the snapshot, the lists of frames
+// found and the buffers the file is read through.
+std::uint64_t loadMemoryBound(std::uint64_t size, std::uint32_t frames);
+
 // The same for standard input, read to its end; its name is "-".
 inline constexpr const char *StandardInputName = "-";
 LoadOutcome loadStandardInput(LoadedFile &state, const LoadTuning &tuning = {});

@@ -3,6 +3,7 @@
 #include "avf_layout.h"
 #include "frame_scan.h"
 #include "paged_arrays.h"
+#include "snapshot.h"
 #include "platform/file.h"
 
 #include <cstdint>
@@ -14,17 +15,31 @@
 struct LoadedFile {
     // The path as bytes, set before the file is read.
     std::string fileName;
-    ByteArray fileData;
+    // How many bytes the file held when it was read, and those of them its
+    // outputs read, taken then: a file changed or gone afterwards gives the
+    // same outputs.
+    std::uint64_t fileSize = 0;
+    Snapshot snapshot;
     AvfHeader header;
     OffsetTable frameOffsets;
     // How many leading entries of frameOffsets the last scan filled. Entries
     // past them may still hold an earlier file's offsets and are never read.
     std::uint32_t framesFound = 0;
-    // The frames found while the file was read, joined into frameOffsets
-    // by the frame scan.
+    // The frames found and the bytes kept while the file was read, joined
+    // into frameOffsets and the snapshot by the frame scan.
     std::vector<ScannedRange> scannedRanges;
+    // A frame whose dump shows more than its first 384 bytes, and how many.
+    std::size_t longFrame = SIZE_MAX;
+    std::size_t longFrameBytes = 0;
     // The file as it stood when opened and when the read was done; they
     // differ when it was changed meanwhile.
     FileStamp openedStamp;
     FileStamp readStamp;
 };
+
+// The first bytes of frame k, at most n, that the file holds: its dump.
+struct FrameHead {
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> bytes;
+};
+FrameHead frameHead(const LoadedFile &state, std::size_t k, std::size_t n = FrameHeadBytes);

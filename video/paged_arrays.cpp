@@ -9,26 +9,8 @@
 namespace {
 
 constexpr std::size_t MaxArrayBytes = std::numeric_limits<std::int32_t>::max();
-// A buffer kept for the next load may hold this much more than the file in it.
-constexpr std::size_t KeptExcessBytes = std::size_t(64) << 20;
 
 } // namespace
-
-void ByteArray::resize(std::size_t length)
-{
-    if (length > MaxArrayBytes)
-        throw RangeError();
-    if (length > pages_.size()) {
-        // Growing keeps the pages already faulted in: a repeat load of the
-        // same size, or a little larger, pays for no page faults.
-        pages_.resize(length);
-        pages_.adviseHugePages();
-    } else if (pages_.size() - length > KeptExcessBytes) {
-        // A much smaller file gives back what it does not use.
-        pages_.resize(length);
-    }
-    size_ = length;
-}
 
 void OffsetTable::resize(std::size_t length)
 {

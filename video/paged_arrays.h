@@ -5,27 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The two growable arrays of a loaded file. Both take their memory straight
-// from the system as zero pages: a gigabyte file or a table of half a billion
-// entries costs only the pages that are really written. Like the arrays they
-// stand in for, their length must fit a signed 32-bit number, in bytes too:
-// a longer resize throws RangeError, a failed allocation OutOfMemoryError.
-
-// The bytes of a file. A resize keeps the bytes that lie within both
-// lengths, so a stream can be read into it as it grows. The memory is kept from one file to the
-// next, so a repeat load does not fault its pages in again; a much smaller
-// file releases the excess.
-class ByteArray {
-public:
-    void resize(std::size_t length);
-    std::uint8_t *data() { return pages_.data(); }
-    const std::uint8_t *data() const { return pages_.data(); }
-    std::size_t size() const { return size_; }
-
-private:
-    PageMapping pages_;
-    std::size_t size_ = 0;
-};
+// The frame offset table of a loaded file. It takes its memory straight from
+// the system as zero pages: a table of half a billion entries costs only the
+// pages that are really written. Like the array it stands in for, its length
+// must fit a signed 32-bit number, in bytes too: a longer resize throws
+// RangeError, a failed allocation OutOfMemoryError.
 
 // The frame offset table. A resize keeps the entries that exist in both
 // lengths and makes every added entry 0.

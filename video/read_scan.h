@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avf_layout.h"
 #include "frame_scan.h"
 
 #include <cstddef>
@@ -13,22 +14,40 @@ class File;
 struct LoadTuning {
     // Bytes read in one call and tested for markers right after, while they
     // are still in the processor's cache.
-    std::size_t chunkBytes = std::size_t(2) << 20;
+    std::size_t chunkBytes = std::size_t(256) << 10;
     // Parts of the file read and scanned side by side, each on a thread of
     // its own; 0 takes one per core, and one for a small file.
     unsigned ranges = 0;
-    // Frames one range's list holds before it leaves the rest of its range
-    // to be tested after the read; 0 shares 32 MiB of lists among the ranges.
+    // Frames one range's list holds before it keeps every byte of the rest
+    // of its range and leaves it to be tested after the read; 0 shares
+    // 32 MiB of lists among the ranges.
     std::size_t listCapacity = 0;
     // Whether the ranges run on threads of their own. Without, they are
     // read one after the other on the calling thread, split and joined all
     // the same: the fuzzer tries thousands of splits a second this way.
     bool threads = true;
+    // A frame whose dump will show more than its first 384 bytes, and how
+    // many: those are kept too. The file is then read as one range, where
+    // each frame is known by its number as soon as it is found.
+    std::size_t longFrame = SIZE_MAX;
+    std::size_t longFrameBytes = 0;
 };
 
-// Reads size bytes of file into data and tests every chunk for frame markers
-// right after it is read. The ranges come back in file order and cover
+// Reads the regular file file of size bytes, whose header announces
+// announced frames (0 for a file that is not signed), and tests every chunk
+// for frame markers right after it is read. Of each chunk only the bytes the
+// outputs may read are kept. The ranges come back in file order and cover
 // every position of the file. A failed read throws the FileError of the
 // first range, in file order, that failed.
-std::vector<ScannedRange> readAndScan(const File &file, std::uint8_t *data, std::size_t size,
+std::vector<ScannedRange> readAndScan(const File &file, std::uint64_t size, std::uint32_t announced,
                                       const LoadTuning &tuning);
+
+// Reads a pipe, FIFO or device in order to its end, as one range, the same
+// way. Its size and its header come back too; more than 2 GiB - 1 bytes
+// throw RangeError.
+struct StreamRead {
+    std::uint64_t size = 0;
+    AvfHeader header;
+    ScannedRange range;
+};
+StreamRead readStreamAndScan(const File &file, const LoadTuning &tuning);

@@ -65,10 +65,13 @@ LoadTuning tuningFrom(std::uint8_t a, std::uint8_t b, std::size_t fileSize)
     return tuning;
 }
 
-void checkDump(const std::uint8_t *data, std::size_t size, std::uint32_t offset)
+// The dump of listed frame k, drawn from the snapshot, against the whole file.
+TESSIVAR_NOT_TRACED void checkDump(const LoadedFile &state, std::size_t k, const std::uint8_t *data, std::size_t size)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    const auto cells = frameDump(data, size, offset);
+    const std::uint32_t offset = state.frameOffsets[k];
+    const FrameHead head = frameHead(state, k);
+    const auto cells = frameDump(head.bytes.data(), head.bytes.size());
     for (std::size_t i = 0; i < DumpBytes; ++i) {
         const DumpCell &cell = cells[i];
         if (offset + i >= size) {
@@ -82,7 +85,7 @@ void checkDump(const std::uint8_t *data, std::size_t size, std::uint32_t offset)
     }
 }
 
-std::uint32_t little32(const Bytes &b, std::size_t at)
+TESSIVAR_NOT_TRACED std::uint32_t little32(const Bytes &b, std::size_t at)
 {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16
          | std::uint32_t(b[at + 3]) << 24;
@@ -91,7 +94,7 @@ std::uint32_t little32(const Bytes &b, std::size_t at)
 // The sound file: its size fields match its length, and its samples are the
 // lead-in, the 1470 bytes before each frame after the first, and the file's
 // last 1470 bytes, taken from the reference table.
-void checkWav(const std::string &path, const std::uint8_t *data, std::size_t size,
+TESSIVAR_NOT_TRACED void checkWav(const std::string &path, const std::uint8_t *data, std::size_t size,
               const std::vector<std::uint32_t> &frames)
 {
     Bytes wav(WavHeaderBytes + LeadAudioBytes + (frames.size() + 1) * FrameAudioBytes + 1);
@@ -113,6 +116,17 @@ void checkWav(const std::string &path, const std::uint8_t *data, std::size_t siz
           "sound samples are the input's bytes");
 }
 
+// Every byte kept is the file's, and there are never more than it holds.
+TESSIVAR_NOT_TRACED void checkSnapshot(const LoadedFile &state, const std::uint8_t *data, std::size_t size)
+{
+    check(state.snapshot.keptBytes() <= size, "the snapshot is no larger than the file");
+    for (const KeptBytes &part : state.snapshot.parts)
+        for (const Run &run : part.runs())
+            check(run.end <= size && sameBytes(part.find(run.begin, run.end - run.begin), data + run.begin,
+                                               run.end - run.begin),
+                  "kept bytes are the file's");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inputSize)
@@ -132,16 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inp
     try {
         if (loadFile(state, path, tuningFrom(input[0], input[1], size)) != LoadOutcome::Accepted)
             return 0;
-        check(state.fileData.size() == size && sameBytes(state.fileData.data(), data, size),
-              "loaded bytes are the file's");
+        check(state.fileSize == size, "the file's size");
         (void)headerLines(state.header);
         scanLoadedFile(state);
+        checkSnapshot(state, data, size);
         const auto frames = referenceFrames(data, size, state.frameOffsets.size());
         check(state.framesFound == frames.size()
                   && std::equal(frames.begin(), frames.end(), state.frameOffsets.data()),
               "frame table equals the byte-by-byte scan");
-        for (std::size_t k = 0; k < std::min<std::size_t>(frames.size(), 64); ++k)
-            checkDump(data, size, frames[k]);
+        for (std::size_t k = 0; k < frames.size(); ++k)
+            checkDump(state, k, data, size);
         try {
             extractAudio(state);
         } catch (const AppError &) {

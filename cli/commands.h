@@ -21,5 +21,9 @@ struct ExtractOptions {
 };
 int runExtract(const std::vector<std::string> &files, const ExtractOptions &options);
 
+struct PlotOptions;
+// Writes the picture to output, "-" for standard output.
+int runPlot(const std::string &file, const std::string &output, const PlotOptions &options);
+
 enum class ColorChoice { Never, Always, Auto };
 int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color);

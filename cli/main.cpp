@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "standard_output.h"
 #include "output/frame_dump.h"
+#include "output/plot_svg.h"
 #include "platform/standard_streams.h"
 #include "video/load.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr const char *Commands[] = {"info", "frames", "extract", "dump"};
+constexpr const char *Commands[] = {"info", "frames", "extract", "dump", "plot"};
 
 // A closed pipe on standard output ends the program quietly, as it ends
 // other tools, even when the parent left SIGPIPE ignored. A file size limit
@@ -47,7 +48,7 @@ void checkCommandWord(int argc, char **argv)
     for (const char *command : Commands)
         if (std::string(argv[1]) == command)
             return;
-    throw UsageError("'" + std::string(argv[1]) + "' is not a command: info, frames, extract or dump");
+    throw UsageError("'" + std::string(argv[1]) + "' is not a command: info, frames, extract, dump or plot");
 }
 
 int run(int argc, char **argv)
@@ -95,6 +96,18 @@ int run(int argc, char **argv)
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
+    std::string plotFile;
+    std::string plotOutput;
+    std::string plotWidth = "1000";
+    std::string plotHeight = "600";
+    CLI::App *plot = app.add_subcommand("plot", "A picture of the frame sizes and the waveform, as SVG");
+    plot->add_option("FILE", plotFile, "video file")->required();
+    plot->add_option("-o,--output", plotOutput, "the SVG file to write, - for standard output")
+        ->required()
+        ->type_name("OUT");
+    plot->add_option("--width", plotWidth, "in pixels (default 1000)")->type_name("W");
+    plot->add_option("--height", plotHeight, "in pixels (default 600)")->type_name("H");
+
     try {
         checkCommandWord(argc, argv);
         app.parse(argc, argv);
@@ -120,6 +133,12 @@ int run(int argc, char **argv)
         if (jobsOption->count() > 0)
             extractOptions.jobs = static_cast<unsigned>(decimalArgument("--jobs", jobs, 1, MaxJobs));
         return runExtract(files, extractOptions);
+    }
+    if (plot->parsed()) {
+        PlotOptions options;
+        options.width = static_cast<int>(decimalArgument("--width", plotWidth, 100, 20000));
+        options.height = static_cast<int>(decimalArgument("--height", plotHeight, 100, 20000));
+        return runPlot(plotFile, plotOutput, options);
     }
     const auto frame = decimalArgument("FRAME", dumpFrame, 0, UINT32_MAX);
     const auto bytes = decimalArgument("--bytes", dumpBytes, 1, INT32_MAX);

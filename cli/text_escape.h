@@ -5,8 +5,6 @@
 
 // File names are bytes; what shows them decides how they are written.
 
-bool isValidUtf8(std::string_view text);
-
 // A name as a terminal may show it: bytes below 0x20, the byte 0x7F, the
 // control characters U+0080 to U+009F and bytes that are not part of valid
 // UTF-8 become "\xHH" a byte, so that no name can retitle, recolour or drive

@@ -1,10 +1,11 @@
 #include "wav_file.h"
 
+#include "whole_file.h"
+
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/little_endian.h"
 #include "platform/path_text.h"
-#include "platform/system_info.h"
 #include "video/loaded_file.h"
 
 #include <vector>
@@ -27,35 +28,6 @@ void writeSound(File &file, const ExtractionPlan &plan, const Snapshot &video)
         block.resize(sound.bytes);
         video.read(sound.offset, sound.bytes, block.data());
         file.write(block.data(), block.size());
-    }
-}
-
-// "folder/.clip.wav.SUFFIX": hidden, in the same folder, so the rename
-// that completes it never crosses file systems.
-std::string temporaryNameBeside(const std::string &path, const std::string &suffix)
-{
-    const std::string name = nameOf(path);
-    return path.substr(0, path.size() - name.size()) + "." + name + "." + suffix;
-}
-
-// Tries temporary names beside path until claim takes one, and returns it.
-template <typename Claim>
-std::string claimTemporaryName(const std::string &path, Claim claim)
-{
-    for (;;) {
-        std::string temporary = temporaryNameBeside(path, randomNameSuffix());
-        if (claim(temporary))
-            return temporary;
-    }
-}
-
-void renameOrRemove(const std::string &temporary, const std::string &path)
-{
-    try {
-        renameFile(temporary.c_str(), path.c_str());
-    } catch (...) {
-        removeFile(temporary.c_str());
-        throw;
     }
 }
 
@@ -96,46 +68,14 @@ void writeWavReplacing(const ExtractionPlan &plan, const Snapshot &video,
                        void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
-    // Best: a file with no name until it is whole. It takes the sound file's
-    // name in one step when that is free, or a temporary name first and
-    // then, by rename, the place of the file there.
-    if (std::optional<File> unnamed = File::createUnnamed(folderOf(plan.outputPath).c_str())) {
-        writeSound(*unnamed, plan, video);
-        if (!unnamed->tryLinkTo(plan.outputPath.c_str())) {
-            const std::string temporary = claimTemporaryName(
-                plan.outputPath, [&](const std::string &name) { return unnamed->tryLinkTo(name.c_str()); });
-            if (started)
-                started(temporary.c_str());
-            renameOrRemove(temporary, plan.outputPath);
-        }
-        unnamed->close();
-        return;
-    }
-    writeWavViaTemporaryName(plan, video, started);
+    writeReplacing(plan.outputPath, [&](File &file) { writeSound(file, plan, video); }, started);
 }
 
 void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
                               void (*started)(const char *temporaryPath))
 {
     throwIfRefused(plan);
-    const unsigned mode = createdFileMode();
-    std::optional<File> created;
-    const std::string temporary = claimTemporaryName(plan.outputPath, [&](const std::string &name) {
-        if (std::optional<File> file = File::createNew(name.c_str(), mode))
-            created.emplace(std::move(*file));
-        return created.has_value();
-    });
-    File &file = *created;
-    if (started)
-        started(temporary.c_str());
-    try {
-        writeSound(file, plan, video);
-        file.close();
-    } catch (...) {
-        removeFile(temporary.c_str());
-        throw;
-    }
-    renameOrRemove(temporary, plan.outputPath);
+    writeViaTemporaryName(plan.outputPath, [&](File &file) { writeSound(file, plan, video); }, started);
 }
 
 void extractAudio(const LoadedFile &state)

@@ -442,7 +442,7 @@ TEST(CliUsage, NumbersAreDecimalAndOutOfRangeIsAUsageError)
         {{"extract", "-j", "abc", "good.avf"}, "tessivar-cli: --jobs: 'abc' is not a whole number from 1 to 256\n"},
         {{"extract", "-j", "", "good.avf"}, "tessivar-cli: --jobs: '' is not a whole number from 1 to 256\n"},
         {{"extract", "-j", "257", "good.avf"}, "tessivar-cli: --jobs: '257' is not a whole number from 1 to 256\n"},
-        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract or dump\n"},
+        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract, dump or plot\n"},
         {{"extract", "-"}, "tessivar-cli: extract: standard input (-) has no name to give its WAV file\n"},
     };
     for (const auto &c : cases) {

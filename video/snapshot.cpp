@@ -146,11 +146,18 @@ bool Snapshot::holds(std::uint64_t fileOffset, std::size_t n) const
 
 void Snapshot::read(std::uint64_t fileOffset, std::size_t n, std::uint8_t *to) const
 {
+    // Almost every read lies in one run: copied at once. One that spans
+    // runs is checked whole before a byte is copied.
+    std::size_t available = 0;
+    const std::uint8_t *from = n > 0 ? runFrom(fileOffset, available) : nullptr;
+    if (from && available >= n) {
+        std::memcpy(to, from, n);
+        return;
+    }
     if (!holds(fileOffset, n))
         throw OutsideSnapshotError();
     while (n > 0) {
-        std::size_t available = 0;
-        const std::uint8_t *from = runFrom(fileOffset, available);
+        from = runFrom(fileOffset, available);
         const std::size_t take = std::min(n, available);
         std::memcpy(to, from, take);
         to += take;

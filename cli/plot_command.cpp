@@ -1,0 +1,34 @@
+// plot: a picture of a file's frame sizes and sound, as SVG.
+#include "commands.h"
+#include "diagnostics.h"
+#include "inspect.h"
+#include "standard_output.h"
+#include "output/frame_summary.h"
+#include "output/plot_svg.h"
+#include "output/whole_file.h"
+#include "platform/app_error.h"
+#include "platform/file.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+int runPlot(const std::string &file, const std::string &output, const PlotOptions &options)
+{
+    LoadedFile state;
+    const std::string error = loadForCommandLine(state, file);
+    if (!error.empty()) {
+        reportFailure(file, error);
+        return 1;
+    }
+    const std::string svg = plotSvg(summarize(state), state, file, options);
+    if (output == StandardInputName) {
+        printOut(svg);
+        return 0;
+    }
+    try {
+        writeFileWhole(output, svg);
+    } catch (const AppError &failure) {
+        reportFailure(output, commandLineText(failure));
+        return 1;
+    }
+    return 0;
+}

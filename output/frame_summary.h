@@ -1,0 +1,64 @@
+#pragma once
+
+#include "min_max_pyramid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LoadedFile;
+
+// What a picture of a loaded file shows: each frame's size and the sound,
+// both as min/max pyramids, and the totals. Worked out from the loaded file
+// when first asked for, not while it loads.
+struct FrameSummary {
+    // Bytes from each frame's start to the next frame's start; for the last
+    // frame, to the end of the file.
+    std::vector<std::uint32_t> frameSizes;
+    MinMaxPyramid sizePyramid;
+
+    // The sound as the WAV file holds it: the lead-in, then the 1470 bytes
+    // before each frame after the first, then the file's last 1470 bytes;
+    // unsigned 8-bit samples centred on 128. Where extraction refuses the
+    // file, the samples that lie inside it.
+    std::uint64_t sampleCount = 0;
+    MinMaxPyramid soundPyramid;
+    // Where each block of samples starts, in samples and in the file.
+    struct SoundBlock {
+        std::uint64_t firstSample;
+        std::uint64_t fileOffset;
+        std::uint32_t samples;
+    };
+    std::vector<SoundBlock> soundBlocks;
+
+    std::uint32_t framesAnnounced = 0;
+    std::uint32_t framesFound = 0;
+    // 6 s of lead-in and 1/15 s a frame, as the WAV file holds them.
+    double durationSeconds = 0;
+    std::uint32_t smallestFrame = 0;
+    std::uint32_t medianFrame = 0;
+    std::uint32_t largestFrame = 0;
+    // Why extraction refuses the file, in the plan's words; empty when it does not.
+    std::string refusal;
+};
+
+inline constexpr double LeadInSeconds = 6.0;
+inline constexpr double FramesPerSecond = 15.0;
+inline constexpr std::uint32_t SamplesPerSecond = 22050;
+
+// The pyramids' finest buckets, in frames and in samples.
+struct SummaryBuckets {
+    std::size_t frames = 64;
+    std::size_t samples = 1024;
+};
+FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = {});
+
+// The extremes of frame sizes [from, to), and of samples [from, to) of the
+// summary's sound, read from the loaded file's snapshot: what the pyramids
+// need at the edges of a range.
+MinMax frameSizeExtremes(const FrameSummary &summary, std::size_t from, std::size_t to);
+MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::size_t from, std::size_t to);
+
+// "90 frames (90 announced) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599"
+std::string summaryLine(const FrameSummary &summary);

@@ -1,0 +1,101 @@
+// tessivar-cli plot run as a script runs it: the SVG parses as XML, and
+// rsvg-convert renders it into a picture whose bars stand as high as the
+// frames are long.
+#include "avf_bytes.h"
+#include "cli_runner.h"
+#include "temp_dir.h"
+
+#include <QImage>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Ten frames of 4000 bytes from 140000 on, but frame 4 of 8000.
+Bytes oneFrameTwiceAsLong()
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t k = 0, at = 140000; k < 10; ++k) {
+        starts.push_back(at);
+        at += k == 4 ? 8000 : 4000;
+    }
+    Bytes bytes = avfBytes(8, 8, 10, starts.back() + 4000);
+    for (std::size_t start : starts)
+        putMarker(bytes, start + 5);
+    return bytes;
+}
+
+// Whether text is a well-formed XML document, and the text of its first
+// <text> element.
+std::pair<bool, QString> parseXml(const std::string &text)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    QString title;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QStringLiteral("text") && title.isEmpty())
+            title = reader.readElementText();
+    }
+    return {!reader.hasError(), title};
+}
+
+} // namespace
+
+TEST(CliPlot, ABarStandsAsHighAsItsFrameIsLong)
+{
+    if (std::system("command -v rsvg-convert > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    TempDir dir;
+    dir.write("clip.avf", oneFrameTwiceAsLong());
+    CliRunOptions options;
+    options.workingFolder = dir.path();
+    const CliRun run = runCli({"plot", "clip.avf", "-o", "clip.svg", "--width", "800", "--height", "500"}, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bytes svg = readBytes(dir.file("clip.svg"));
+    EXPECT_TRUE(parseXml(std::string(svg.begin(), svg.end())).first);
+    ASSERT_EQ(std::system(("rsvg-convert " + dir.file("clip.svg") + " -o " + dir.file("clip.png")).c_str()), 0);
+
+    QImage picture(QString::fromStdString(dir.file("clip.png")));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(800, 500));
+    // The bars' colour, column by column: each column's height in pixels.
+    const QRgb bar = qRgb(0x34, 0x65, 0xa4);
+    std::map<int, int> heights; // height -> columns of that height
+    for (int x = 0; x < picture.width(); ++x) {
+        int height = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            height += (picture.pixel(x, y) & 0xFFFFFF) == (bar & 0xFFFFFF);
+        if (height > 0)
+            ++heights[height];
+    }
+    ASSERT_GE(heights.size(), 2u);
+    // The most common height is a 4000-byte frame's; the tallest, frame 4's.
+    const int common = std::max_element(heights.begin(), heights.end(), [](auto a, auto b) {
+                           return a.second < b.second;
+                       })->first;
+    const int tallest = heights.rbegin()->first;
+    EXPECT_NEAR(static_cast<double>(tallest) / common, 2.0, 0.05) << common << " and " << tallest;
+}
+
+TEST(CliPlot, AnyNameGivesAValidDocument)
+{
+    TempDir dir;
+    const std::string name = "<b>&amp; caf\xE9\x01.avf";
+    dir.write(name, synthVideo(0, 0));
+    CliRunOptions options;
+    options.workingFolder = dir.path();
+    const CliRun run = runCli({"plot", name, "-o", "-"}, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [valid, title] = parseXml(run.out);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(title, QString::fromUtf8("<b>&amp; caf\xEF\xBF\xBD\xEF\xBF\xBD.avf"));
+    // With no frame: the lead-in's waveform and an empty size plot.
+    EXPECT_NE(run.out.find("0 frames (0 announced)"), std::string::npos);
+}

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "ui/dump_view.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     if (!file.error.empty())
         return usageError(file.error);
     registerWindowFonts();
+    installAccessibleViews();
 
     MainWindow window;
     window.show();

@@ -56,3 +56,23 @@ std::string dumpOffsetText(std::uint64_t fileOffset)
     std::snprintf(text, sizeof text, "%08llx", static_cast<unsigned long long>(fileOffset));
     return text;
 }
+
+DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_t fileOffset)
+{
+    DumpText dump;
+    bool marker = false;
+    for (const DumpLine &line : dumpLines(frame, available, fileOffset)) {
+        dump.text += dumpOffsetText(line.fileOffset) + ":";
+        for (const auto &digits : line.bytes) {
+            dump.text += ' ';
+            dump.byteAt.push_back(dump.text.size());
+            dump.text += digits.data();
+        }
+        dump.text += '\n';
+        marker = marker || line.markerBegin < line.markerEnd;
+    }
+    if (marker)
+        dump.text += "marker: bytes " + std::to_string(FrameMarkerOffset) + " to "
+                   + std::to_string(FrameMarkerOffset + FrameMarker.size() - 1) + " of the frame\n";
+    return dump;
+}

@@ -60,5 +60,15 @@ struct DumpLine {
 // offset fileOffset, as lines.
 std::vector<DumpLine> dumpLines(const std::uint8_t *frame, std::size_t available, std::uint64_t fileOffset);
 
+// The dump as a screen reader reads it: a line of each row, "00020c24: 01 00
+// ..." (the file offset, a colon, the bytes), and after them a line that
+// says which bytes are the marker's. byteAt[i] is where byte i's first digit
+// stands in text.
+struct DumpText {
+    std::string text;
+    std::vector<std::size_t> byteAt;
+};
+DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_t fileOffset);
+
 // "00020c24": a file offset as the dump's lines lead with it.
 std::string dumpOffsetText(std::uint64_t fileOffset);

@@ -78,7 +78,7 @@ void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
     writeViaTemporaryName(plan.outputPath, [&](File &file) { writeSound(file, plan, video); }, started);
 }
 
-void extractAudio(const LoadedFile &state)
+std::string extractAudio(const LoadedFile &state)
 {
     const ExtractionPlan plan = planExtraction(state);
     throwIfRefused(plan);
@@ -88,4 +88,5 @@ void extractAudio(const LoadedFile &state)
         writeWavInPlace(plan, state.snapshot);
     else
         writeWavReplacing(plan, state.snapshot);
+    return plan.outputPath;
 }

@@ -37,4 +37,5 @@ void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
 // writeWavReplacing does, so that a failure leaves the old file or none; a
 // link at its path is replaced, not written through. Where the folder takes
 // no new file but the old sound file may be written, it is written in place.
-void extractAudio(const LoadedFile &state);
+// Returns the path written.
+std::string extractAudio(const LoadedFile &state);

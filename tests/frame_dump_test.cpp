@@ -68,3 +68,20 @@ TEST(FrameDump, CellsPastTheEndOfTheFileAreBlank)
     const auto none = frameDump(nullptr, 0);
     EXPECT_EQ(none[0].role, DumpCell::Role::Blank);
 }
+
+TEST(FrameDump, AsTextARowALineAndTheMarkerNamed)
+{
+    std::vector<std::uint8_t> data(40);
+    std::iota(data.begin(), data.end(), 0xF0); // 0xF0, 0xF1, ... wrapping past 0xFF
+    const DumpText dump = dumpText(data.data(), data.size(), 0x20C24);
+    EXPECT_EQ(dump.text, "00020c24: F0 F1 F2 F3 F4 F5 F6 F7 F8 F9 FA FB FC FD FE FF\n"
+                         "00020c34: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
+                         "00020c44: 10 11 12 13 14 15 16 17\n"
+                         "marker: bytes 5 to 28 of the frame\n");
+    ASSERT_EQ(dump.byteAt.size(), 40u);
+    EXPECT_EQ(dump.byteAt[0], 10u);
+    EXPECT_EQ(dump.byteAt[1], 13u);
+    EXPECT_EQ(dump.byteAt[16], 68u); // the first line is 58 characters with its line break
+    // Nothing of the frame in the file: no text at all.
+    EXPECT_EQ(dumpText(nullptr, 0, 0).text, "");
+}

@@ -5,12 +5,14 @@
 
 #include "command_line.h"
 #include "ui/canvas.h"
+#include "ui/dump_view.h"
 #include "ui/fonts.h"
 #include "ui/frame_list.h"
 #include "ui/main_window.h"
 #include "video/loaded_file.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QFileDialog>
 #include <QApplication>
 #include <QListView>
@@ -555,6 +557,95 @@ private slots:
         QCOMPARE(surface(), before);
     }
 
+    QAccessibleInterface *accessible(const char *name) const
+    {
+        QObject *object = QString(name) == "window" ? static_cast<QObject *>(window_.get())
+                                                    : window_->findChild<QObject *>(name);
+        return QAccessible::queryAccessibleInterface(object);
+    }
+
+    QString dumpText() const
+    {
+        QAccessibleInterface *dump = accessible("dumpView");
+        const QAccessibleTextInterface *text = dump->textInterface();
+        return text->text(0, text->characterCount());
+    }
+
+    void screenReadersGetNamesRolesAndTheDumpAsText()
+    {
+        QCOMPARE(accessible("window")->role(), QAccessible::Window);
+        QCOMPARE(accessible("window")->text(QAccessible::Name), QString("Tessivar"));
+        const std::pair<const char *, const char *> named[] = {
+            {"headerText", "File header"}, {"frameList", "Frames"}, {"dumpView", "Frame bytes"}};
+        for (const auto &[object, name] : named) {
+            QCOMPARE(accessible(object)->text(QAccessible::Name), QString(name));
+            QVERIFY(!accessible(object)->text(QAccessible::Description).isEmpty());
+        }
+        QCOMPARE(accessible("dumpView")->role(), QAccessible::EditableText);
+        QVERIFY(accessible("dumpView")->state().readOnly);
+        QCOMPARE(dumpText(), QString()); // nothing loaded
+
+        // Frame 1 of the generated file starts at 134720: its 24 rows of 16
+        // bytes as the file holds them, then where the marker is.
+        const QString video = goodFile("clip.avf", 3);
+        drop({video});
+        select(1);
+        const QStringList lines = dumpText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 25);
+        QCOMPARE(lines.first().left(10), QString("00020e40: "));
+        QCOMPARE(lines.last(), QString("marker: bytes 5 to 28 of the frame"));
+        const auto bytes = readBytes(video.toStdString());
+        for (int row = 0; row < 24; ++row) {
+            const QStringList cells = lines[row].mid(10).split(' ');
+            QCOMPARE(cells.size(), 16);
+            for (int i = 0; i < 16; ++i)
+                QCOMPARE(cells[i].toUInt(nullptr, 16), unsigned(bytes[134720 + std::size_t(row) * 16 + std::size_t(i)]));
+        }
+        // A new load clears it.
+        drop({goodFile("other.avf", 2)});
+        QCOMPARE(dumpText(), QString());
+    }
+
+    void theKeyboardReachesTheDumpAndExtraction()
+    {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // Nothing loaded: Ctrl+E does nothing.
+        QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(boxes_->take().isEmpty());
+
+        drop({goodFile("clip.avf", 3)});
+        info()->setFocus();
+        QTest::keyClick(info(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list()));
+        QTest::keyClick(list(), Qt::Key_Down);
+        QTest::keyClick(list(), Qt::Key_F6);
+        QWidget *dump = window_->findChild<QWidget *>("dumpView");
+        QCOMPARE(QApplication::focusWidget(), dump);
+
+        // The byte cursor is the text's caret: Right a byte on, Down a row.
+        const QAccessibleTextInterface *text = accessible("dumpView")->textInterface();
+        QCOMPARE(text->cursorPosition(), 10);
+        QTest::keyClick(dump, Qt::Key_Right);
+        QCOMPARE(text->cursorPosition(), 13);
+        QTest::keyClick(dump, Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), 58 + 13);
+        QTest::keyClick(dump, Qt::Key_End);
+        QCOMPARE(text->text(text->cursorPosition(), text->cursorPosition() + 2),
+                 dumpText().split('\n')[23].right(2));
+        QTest::keyClick(dump, Qt::Key_Home);
+        QCOMPARE(text->cursorPosition(), 10);
+        QTest::keyClick(dump, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list()));
+
+        // Ctrl+E writes the WAV file and says so to a screen reader alone.
+        QTest::keyClick(list(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 3 * 1470));
+        QCOMPARE(accessible("extractionNotice")->role(), QAccessible::Notification);
+        QCOMPARE(accessible("extractionNotice")->text(QAccessible::Name), QString("Written clip.wav"));
+        QVERIFY(boxes_->take().isEmpty());
+    }
+
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()
     {
         drop({goodFile("clip.avf", 12)});
@@ -584,6 +675,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessivar"));
     registerWindowFonts();
+    installAccessibleViews();
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

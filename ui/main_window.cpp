@@ -1,16 +1,20 @@
 #include "main_window.h"
 
 #include "canvas.h"
+#include "dump_view.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "frame_list.h"
 #include "output/frame_dump.h"
 #include "output/wav_file.h"
+#include "platform/path_text.h"
 #include "platform/uri_list.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -92,16 +96,41 @@ MainWindow::MainWindow(QWidget *parent)
     extractButton_->setFlat(false);
     extractButton_->setEnabled(false);
 
+    dumpView_ = new DumpView(surface_);
+    dumpView_->setObjectName(QStringLiteral("dumpView"));
+    dumpView_->setGeometry(DumpLeft, DumpTop, DumpWidth, DumpHeight);
+
+    extractionNotice_ = new QWidget(this);
+    extractionNotice_->setObjectName(QStringLiteral("extractionNotice"));
+    extractionNotice_->setGeometry(0, 0, 1, 1);
+
+    // For screen readers: what each control is.
+    headerText_->setAccessibleName(QStringLiteral("File header"));
+    headerText_->setAccessibleDescription(QStringLiteral("The picture width, height and frame count the file announces"));
+    frameList_->setAccessibleName(QStringLiteral("Frames"));
+    frameList_->setAccessibleDescription(QStringLiteral("Each frame with its byte offset; selecting one shows its first bytes"));
+    dumpView_->setAccessibleName(QStringLiteral("Frame bytes"));
+    dumpView_->setAccessibleDescription(
+        QStringLiteral("The selected frame's first 384 bytes in hexadecimal, 16 a line, and where its marker is"));
+
     setTabOrder(headerText_, frameList_);
     // Keys reach the window before the focused control, as one route.
     for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(headerText_),
-                             static_cast<QObject *>(frameList_)})
+                             static_cast<QObject *>(frameList_), static_cast<QObject *>(dumpView_)})
         watched->installEventFilter(this);
     setAcceptDrops(true);
 
     // Ctrl+O, whichever control has the focus.
     auto *open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &MainWindow::chooseFile);
+    // Ctrl+E does what the button does, which takes no focus.
+    auto *extract = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(extract, &QShortcut::activated, this, [this] {
+        if (extractButton_->isEnabled())
+            runHandler(this, [this] { extractAudio(); });
+    });
+    auto *nextPart = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(nextPart, &QShortcut::activated, this, &MainWindow::moveFocusOnF6);
 
     connect(extractButton_, &QPushButton::clicked, this, [this] { runHandler(this, [this] { extractAudio(); }); });
     connect(frameList_, &FrameList::selected, this, [this] { runHandler(this, [this] { showSelectedFrame(); }); });
@@ -120,6 +149,7 @@ void MainWindow::loadFile(const std::string &path)
     // The dump shows bytes of the file loaded before: they go with it.
     surface_->setBrushColor(palette().color(QPalette::Window));
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
+    dumpView_->clear();
 
     LoadOutcome outcome;
     {
@@ -139,8 +169,23 @@ void MainWindow::loadFile(const std::string &path)
 
 void MainWindow::extractAudio()
 {
-    BusyCursor busy;
-    ::extractAudio(*file_);
+    std::string written;
+    {
+        BusyCursor busy;
+        written = ::extractAudio(*file_);
+    }
+    extractionNotice_->setAccessibleName(QStringLiteral("Written ") + QFile::decodeName(nameOf(written).c_str()));
+    QAccessibleEvent alert(extractionNotice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::moveFocusOnF6()
+{
+    // From the list to the dump and back; from anywhere else to the list.
+    if (QApplication::focusWidget() == frameList_)
+        dumpView_->setFocus(Qt::OtherFocusReason);
+    else
+        frameList_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::listFrames()
@@ -166,6 +211,9 @@ void MainWindow::showSelectedFrame()
         surface_->setTextColor(cell.role == DumpCell::Role::Highlight ? highlight : text);
         surface_->textOut(cell.x, cell.y, QString::fromLatin1(cell.text.data()));
     }
+    const DumpText dump = dumpText(head.bytes.data(), head.bytes.size(), head.offset);
+    dumpView_->showDump(QString::fromLatin1(dump.text.c_str()),
+                        std::vector<int>(dump.byteAt.begin(), dump.byteAt.end()));
 }
 
 void MainWindow::loadLater(const std::string &path)

@@ -6,6 +6,7 @@
 #include <string>
 
 class Canvas;
+class DumpView;
 class FrameList;
 class FrameListModel;
 class QPlainTextEdit;
@@ -43,6 +44,7 @@ private:
     void extractAudio();
     void showSelectedFrame();
     void chooseFile();
+    void moveFocusOnF6();
 
     std::unique_ptr<LoadedFile> file_;
     Canvas *surface_;
@@ -50,4 +52,7 @@ private:
     FrameListModel *frameModel_;
     FrameList *frameList_;
     QPushButton *extractButton_;
+    DumpView *dumpView_;
+    // Tells a screen reader that a WAV file was written; nothing to see.
+    QWidget *extractionNotice_;
 };

@@ -1,0 +1,181 @@
+#include "dump_view.h"
+
+#include "output/frame_dump.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The dump as a read-only text: its characters, its caret (the byte cursor)
+// and where each character is drawn.
+class AccessibleDump : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleDump(DumpView *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    DumpView *view() const { return static_cast<DumpView *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.editable = false;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return view()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return view()->caretOffset(); }
+    void setCursorPosition(int position) override { view()->setCaretOffset(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return view()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(view()->text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return view()->caretOffset(); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+};
+
+QAccessibleInterface *accessibleViewFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DumpView"))
+        return new AccessibleDump(static_cast<DumpView *>(object));
+    if (className == QLatin1String("MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (object && object->objectName() == QLatin1String("extractionNotice") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleViews()
+{
+    QAccessible::installFactory(accessibleViewFor);
+}
+
+DumpView::DumpView(QWidget *parent) : QWidget(parent)
+{
+    // The mouse and F6 reach it; Tab keeps going from the text box to the list.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void DumpView::showDump(const QString &text, const std::vector<int> &byteAt)
+{
+    const QString old = text_;
+    text_ = text;
+    byteAt_ = byteAt;
+    cursor_ = 0;
+    QAccessibleTextUpdateEvent changed(this, 0, old, text_);
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+void DumpView::clear()
+{
+    showDump({}, {});
+}
+
+int DumpView::caretOffset() const
+{
+    return byteAt_.empty() ? 0 : byteAt_[static_cast<std::size_t>(cursor_)];
+}
+
+void DumpView::setCaretOffset(int offset)
+{
+    const auto after = std::upper_bound(byteAt_.begin(), byteAt_.end(), offset);
+    moveCursorTo(after == byteAt_.begin() ? 0 : static_cast<int>(after - byteAt_.begin()) - 1);
+}
+
+void DumpView::moveCursorTo(int byte)
+{
+    if (byteAt_.empty())
+        return;
+    const int last = static_cast<int>(byteAt_.size()) - 1;
+    const int moved = std::clamp(byte, 0, last);
+    if (moved == cursor_)
+        return;
+    update(cellRect(cursor_));
+    cursor_ = moved;
+    update(cellRect(cursor_));
+    QAccessibleTextCursorEvent caret(this, caretOffset());
+    QAccessible::updateAccessibility(&caret);
+}
+
+QRect DumpView::cellRect(int byte) const
+{
+    return {byte % DumpColumns * DumpColumnWidth - 1, byte / DumpColumns * DumpRowHeight, 19, DumpRowHeight};
+}
+
+void DumpView::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus() || byteAt_.empty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(cellRect(cursor_).adjusted(0, 0, -1, -1));
+}
+
+void DumpView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursorTo(cursor_ - 1); break;
+    case Qt::Key_Right: moveCursorTo(cursor_ + 1); break;
+    case Qt::Key_Up: moveCursorTo(cursor_ - DumpColumns); break;
+    case Qt::Key_Down: moveCursorTo(cursor_ + DumpColumns); break;
+    case Qt::Key_Home: moveCursorTo(0); break;
+    case Qt::Key_End: moveCursorTo(static_cast<int>(byteAt_.size()) - 1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
+void DumpView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    moveCursorTo(at.y() / DumpRowHeight * DumpColumns + at.x() / DumpColumnWidth);
+    QWidget::mousePressEvent(event);
+}
+
+void DumpView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void DumpView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}

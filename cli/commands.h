@@ -12,14 +12,15 @@
 int runInfo(const std::vector<std::string> &files, TableFormat format);
 int runFrames(const std::vector<std::string> &files, TableFormat format);
 
-// More workers than this would only wait for the disk.
-inline constexpr unsigned MaxJobs = 256;
-
 struct ExtractOptions {
     std::string outputFolder; // empty: beside each input
     unsigned jobs = 0;        // 0: as many as cores and memory allow
 };
 int runExtract(const std::vector<std::string> &files, const ExtractOptions &options);
+
+// check: what is wrong with each file; report: a catalogue page of them.
+int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs);
+int runReport(const std::vector<std::string> &files, const std::string &output, unsigned jobs);
 
 struct PlotOptions;
 // Writes the picture to output, "-" for standard output.

@@ -7,10 +7,9 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
-#include "platform/system_info.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
-#include "worker_pool.h"
+#include "ordered_batch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -82,7 +81,6 @@ struct Job {
 
 struct Batch {
     std::vector<Job> jobs;
-    std::uint64_t largestLoad = 1; // bytes a worker may hold for one input
 };
 
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
@@ -98,12 +96,8 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
     for (const std::string &file : files) {
         const std::optional<FileStamp> input = stampOf(file.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
-        if (input) {
+        if (input)
             inputs.insert(*identities.back());
-            const AvfHeader header = peekHeader(file);
-            const std::uint32_t frames = header.signedAndComplete() ? header.frames() : 0;
-            batch.largestLoad = std::max(batch.largestLoad, loadMemoryBound(input->size, frames));
-        }
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -121,14 +115,6 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
         batch.jobs.push_back(std::move(job));
     }
     return batch;
-}
-
-// As many workers as cores, fewer when what their loads keep, each as much
-// as the largest input's, would take more than half of the memory available.
-unsigned defaultJobs(std::uint64_t largestLoad)
-{
-    const std::uint64_t byMemory = availableMemoryBytes() / 2 / largestLoad;
-    return static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, coreCount()));
 }
 
 // What became of one input. A failure names the file it concerns: the video,
@@ -173,42 +159,25 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
 
 int runExtract(const std::vector<std::string> &files, const ExtractOptions &options)
 {
-    const Batch batch = planJobs(files, options.outputFolder);
-    const std::vector<Job> &jobs = batch.jobs;
-    const unsigned workers = std::min<unsigned>({options.jobs > 0 ? options.jobs : defaultJobs(batch.largestLoad),
-                                                 static_cast<unsigned>(files.size()), MaxJobs});
-    LoadTuning tuning;
-    tuning.ranges = std::max(1u, coreCount() / workers);
-
+    const std::vector<Job> jobs = planJobs(files, options.outputFolder).jobs;
     removeTemporariesOnInterrupt();
     ProgressLine progress(files.size(), false);
-    // Results are told in argument order, whatever order the workers end in.
-    std::mutex resultsLock;
-    std::vector<std::optional<Outcome>> results(jobs.size());
-    std::size_t told = 0;
     std::size_t written = 0;
     std::size_t failed = 0;
-    auto tell = [&](std::size_t i, Outcome outcome) {
-        const std::lock_guard<std::mutex> lock(resultsLock);
-        results[i] = std::move(outcome);
-        for (; told < results.size() && results[told]; ++told) {
-            const Outcome &result = *results[told];
+    runInOrder<Outcome>(
+        jobs.size(), workersFor(files, options.jobs),
+        [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
+            return extractOne(state, jobs[i], options.outputFolder, tuning);
+        },
+        [&](std::size_t i, Outcome &result) {
             if (result.kind == Outcome::Kind::Failed) {
                 reportFailure(result.path, result.text);
                 ++failed;
             }
             written += result.kind == Outcome::Kind::Written;
-            progress.advance(jobs[told].input);
-        }
-    };
-    std::atomic<std::size_t> next{0};
-    runWorkers(workers, [&](unsigned slot) {
-        workerSlot = slot;
-        LoadedFile state; // each worker keeps its buffer from one file to the next
-        for (std::size_t i; (i = next++) < jobs.size();)
-            tell(i, extractOne(state, jobs[i], options.outputFolder, tuning));
-    });
-
+            progress.advance(jobs[i].input);
+        },
+        [](unsigned slot) { workerSlot = slot; });
     progress.finish();
     if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "decimal_argument.h"
 #include "diagnostics.h"
+#include "ordered_batch.h"
 #include "standard_output.h"
 #include "output/frame_dump.h"
 #include "output/plot_svg.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char *Commands[] = {"info", "frames", "extract", "dump", "plot"};
+constexpr const char *Commands[] = {"info", "frames", "extract", "dump", "plot", "check", "report"};
 
 // A closed pipe on standard output ends the program quietly, as it ends
 // other tools, even when the parent left SIGPIPE ignored. A file size limit
@@ -48,7 +49,7 @@ void checkCommandWord(int argc, char **argv)
     for (const char *command : Commands)
         if (std::string(argv[1]) == command)
             return;
-    throw UsageError("'" + std::string(argv[1]) + "' is not a command: info, frames, extract, dump or plot");
+    throw UsageError("'" + std::string(argv[1]) + "' is not a command: info, frames, extract, dump, plot, check or report");
 }
 
 int run(int argc, char **argv)
@@ -96,6 +97,19 @@ int run(int argc, char **argv)
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
+    std::string checkJobs;
+    CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
+    check->add_option("FILE", files, "video files")->required();
+    check->add_flag("--json", json, "one JSON document: an array with an object per file");
+    CLI::Option *checkJobsOption = check->add_option("-j,--jobs", checkJobs, "files worked on at once, 1 to 256")->type_name("N");
+
+    std::string reportOutput;
+    std::string reportJobs;
+    CLI::App *report = app.add_subcommand("report", "A catalogue of the files as one HTML page");
+    report->add_option("FILE", files, "video files")->required();
+    report->add_option("-o,--output", reportOutput, "the page to write")->required()->type_name("PAGE");
+    CLI::Option *reportJobsOption = report->add_option("-j,--jobs", reportJobs, "files worked on at once, 1 to 256")->type_name("N");
+
     std::string plotFile;
     std::string plotOutput;
     std::string plotWidth = "1000";
@@ -133,6 +147,19 @@ int run(int argc, char **argv)
         if (jobsOption->count() > 0)
             extractOptions.jobs = static_cast<unsigned>(decimalArgument("--jobs", jobs, 1, MaxJobs));
         return runExtract(files, extractOptions);
+    }
+    if (check->parsed() || report->parsed()) {
+        for (const std::string &file : files)
+            if (file == StandardInputName)
+                throw UsageError(std::string(check->parsed() ? "check" : "report")
+                                 + ": standard input (-) cannot be read twice");
+        const CLI::Option *jobsGiven = check->parsed() ? checkJobsOption : reportJobsOption;
+        const unsigned workers = jobsGiven->count() > 0
+            ? static_cast<unsigned>(decimalArgument("--jobs", check->parsed() ? checkJobs : reportJobs, 1, MaxJobs))
+            : 0;
+        if (check->parsed())
+            return runCheck(files, formatOf(json, false), workers);
+        return runReport(files, reportOutput, workers);
     }
     if (plot->parsed()) {
         PlotOptions options;

@@ -442,7 +442,7 @@ TEST(CliUsage, NumbersAreDecimalAndOutOfRangeIsAUsageError)
         {{"extract", "-j", "abc", "good.avf"}, "tessivar-cli: --jobs: 'abc' is not a whole number from 1 to 256\n"},
         {{"extract", "-j", "", "good.avf"}, "tessivar-cli: --jobs: '' is not a whole number from 1 to 256\n"},
         {{"extract", "-j", "257", "good.avf"}, "tessivar-cli: --jobs: '257' is not a whole number from 1 to 256\n"},
-        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract, dump or plot\n"},
+        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract, dump, plot, check or report\n"},
         {{"extract", "-"}, "tessivar-cli: extract: standard input (-) has no name to give its WAV file\n"},
     };
     for (const auto &c : cases) {
@@ -568,4 +568,48 @@ TEST(CliTerminal, NamesAreEscapedOnATerminalAndExactElsewhere)
     // JSON keeps the exact bytes, as before, on a terminal too.
     const CliRun js = folder.run({"frames", "--json", name}, terminal);
     EXPECT_EQ(json::parse(noCarriageReturns(js.out))[0]["path_base64"], "bhtdMDtvd25lZAcg6QouYXZm");
+}
+
+TEST(CliCheck, OneLineAProblemInArgumentOrder)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    auto tail = avfBytes(1, 1, 1, 140000);
+    putMarker(tail, 135005);
+    putMarker(tail, 140000 - 40);
+    dir.write("tail.avf", tail);
+    dir.write("tiny.avf", avfBytes(1, 1, 0, 1000));
+    auto early = avfBytes(1, 1, 2, 140000);
+    putMarker(early, 600);
+    putMarker(early, 1000);
+    dir.write("early.avf", early);
+
+    const std::vector<std::string> files = {"good.avf", "fewer.avf", "more.avf", "tail.avf", "tiny.avf",
+                                            "early.avf", "nosig.avf", "missing.avf"};
+    const std::string expected = "good.avf: ok\n"
+                                 "fewer.avf: 5 frames announced, 2 found\n"
+                                 "more.avf: 2 frames announced, 4 found; the last 2 are not used\n"
+                                 "tail.avf: a frame marker at 139960 is past the last one searched\n"
+                                 "tiny.avf: shorter than the 6-second lead-in\n"
+                                 "early.avf: frame 1 at 995: its sound would start before the file\n"
+                                 "nosig.avf: invalid file!\n"
+                                 "missing.avf: File not found.\n";
+    for (const char *jobs : {"1", "3"}) {
+        std::vector<std::string> args = {"check", "--jobs", jobs};
+        args.insert(args.end(), files.begin(), files.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, 1) << jobs;
+        EXPECT_EQ(run.out, expected) << jobs;
+        EXPECT_EQ(run.err, "1 ok, 7 with problems\n") << jobs;
+    }
+    EXPECT_EQ(folder.run({"check", "good.avf"}).status, 0);
+
+    const CliRun js = folder.run({"check", "--json", "good.avf", "more.avf", "nosig.avf", "missing.avf", Latin1Name});
+    EXPECT_EQ(json::parse(js.out), json::parse(R"([
+        {"path": "good.avf", "problems": []},
+        {"path": "more.avf", "problems": [{"code": "frames-extra",
+                                           "text": "2 frames announced, 4 found; the last 2 are not used"}]},
+        {"path": "nosig.avf", "problems": [{"code": "not-avf", "text": "invalid file!"}]},
+        {"path": "missing.avf", "problems": [{"code": "unreadable", "text": "File not found."}]},
+        {"path": "caf\uFFFD intro.avf", "path_base64": "Y2Fm6SBpbnRyby5hdmY=", "problems": []}])"));
 }

@@ -1,11 +1,13 @@
 // The summary of a loaded file against a direct computation, and the
 // pyramid's answers against a pass over every value.
 #include "avf_bytes.h"
+#include "output/file_check.h"
 #include "output/frame_summary.h"
 #include "temp_dir.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "video/marker_census.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +132,24 @@ TEST(MinMaxPyramid, AnyRangeAtAnyWidthMatchesAPassOverTheValues)
         const auto first = std::minmax_element(values.begin() + 100, values.begin() + static_cast<long>(end));
         EXPECT_EQ(columns[0], (MinMax{*first.first, *first.second})) << bucket;
     }
+}
+
+TEST(FileCheck, SoundTooLongForAWavFile)
+{
+    // 2,922,000 frames of sound pass the WAV file's 4 GiB; no file need be
+    // that large to say so.
+    LoadedFile state;
+    const std::uint32_t frames = 2922000;
+    const auto header = avfBytes(1, 1, frames, 16);
+    state.header = AvfHeader(header.data(), header.size());
+    state.fileSize = 2000000000;
+    state.frameOffsets.resize(frames);
+    for (std::uint32_t k = 0; k < frames; ++k)
+        state.frameOffsets[k] = 140000 + 600 * k;
+    state.framesFound = frames;
+    EXPECT_EQ(problemsOf(state, MarkerCensus{frames, {}}),
+              (std::vector<Problem>{{"sound-too-long", "too many frames for a WAV file"}}));
+    state.framesFound = 2000000;
+    EXPECT_EQ(problemsOf(state, MarkerCensus{2000000, {}}),
+              (std::vector<Problem>{{"frames-missing", "2922000 frames announced, 2000000 found"}}));
 }

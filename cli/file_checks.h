@@ -1,0 +1,29 @@
+#pragma once
+
+#include "output/file_check.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What check and report tell of one file.
+struct FileCheck {
+    std::string path;
+    bool loaded = false;
+    std::uint64_t size = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t framesAnnounced = 0;
+    std::uint32_t framesFound = 0;
+    double durationSeconds = 0;
+    std::vector<Problem> problems;
+    // A small picture of its frame sizes and sound, when asked for.
+    std::string picture;
+};
+
+// Checks each file, several at a time, and hands the results to done in
+// argument order, with the progress line on a terminal. Returns how many
+// files have problems.
+std::size_t checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
+                       const std::function<void(const FileCheck &check)> &done);

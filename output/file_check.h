@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LoadedFile;
+struct MarkerCensus;
+
+// A fact about a file that keeps it from being whole: a stable code for
+// programs and a text for people.
+struct Problem {
+    std::string code;
+    std::string text;
+    bool operator==(const Problem &) const = default;
+};
+
+// What is wrong with a loaded and scanned file: frames missing or more than
+// announced, a marker the scan never reaches, too short for the lead-in, a
+// frame whose sound would start before the file, a sound too long for a WAV
+// file. census is every marker of the file, counted apart; none, a file
+// that holds no more markers than it lists. Empty when the file is whole.
+std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &census);
+
+// The problem of a file that could not be loaded, from the load's text.
+Problem loadProblem(const std::string &text);

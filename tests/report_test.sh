@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# tessivar-cli report run as a script runs it, and its page opened in
+# headless Chromium: the table, the escaping, the sorting, no console errors.
+#   report_test.sh TESSIVAR_CLI AVFGEN
+set -uo pipefail
+cli=$1
+avfgen=$2
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in chromium /usr/bin/chromedriver; do
+    command -v "$tool" > /dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import selenium' 2> /dev/null || { echo "SKIPPED: python3-selenium is not installed"; exit 77; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+mkdir -p "$tmp/archive/folder.avf" "$tmp/pages"
+"$avfgen" "$tmp/archive/good.avf" --width 8 --height 6 --frames 30 > /dev/null
+"$avfgen" "$tmp/archive/<img src=x onerror=alert(1)>.avf" --width 8 --height 6 --frames 12 > /dev/null
+"$avfgen" "$tmp/archive/fewer.avf" --width 8 --height 6 --frames 9 --written 4 > /dev/null
+printf 'no signature here' > "$tmp/archive/notes.avf"
+files=(archive/good.avf "archive/<img src=x onerror=alert(1)>.avf" archive/fewer.avf archive/notes.avf
+       archive/folder.avf archive/missing.avf)
+
+cd "$tmp"
+"$cli" report -o pages/catalogue.html "${files[@]}" > out 2> err
+check "the page is written, whatever the files' verdicts (status 0)" test $? -eq 0
+check "the links lead from the page's folder to the files" grep -q 'href="../archive/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.avf"' pages/catalogue.html
+check "no markup of a name comes through" test "$(grep -c '<img' pages/catalogue.html)" -eq 0
+check "the page needs no other file" test "$(grep -Ec '(src|href)="(https?:|//)' pages/catalogue.html)" -eq 0
+
+# A page that cannot be written: the system's words, status 1, nothing left.
+"$cli" report -o /proc/catalogue.html archive/good.avf > out 2> err
+status=$?
+check "an unwritable page gives status 1" test "$status" -eq 1
+check "and says why" grep -q "^tessivar-cli: /proc/catalogue.html: " err
+check "and leaves nothing" test ! -e /proc/catalogue.html
+
+/usr/bin/python3 "$here/report_browser_check.py" "$tmp/pages/catalogue.html" "$tmp/shot.png" "${files[@]}"
+check "the page works in Chromium" test $? -eq 0
+[ "$failures" -eq 0 ]

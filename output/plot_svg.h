@@ -11,6 +11,9 @@ struct PlotOptions {
     int width = 1000;
     int height = 600;
     bool small = false;
+    // The stretch of time shown, in seconds; an empty one is the whole file.
+    double fromSeconds = 0;
+    double toSeconds = 0;
 };
 
 // The summary as an SVG document: the file's name and the summary line; the

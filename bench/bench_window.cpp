@@ -5,6 +5,7 @@
 #include "avf_synth.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/overview_window.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
@@ -103,6 +104,24 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     std::printf("arrow key, select and redraw: %.3f ms each (%d steps, now at frame %d)\n",
                 timer.nsecsElapsed() / 1e6 / steps, steps, list->currentIndex().row());
+    // The overview of the same file: its summary, then a redraw at each zoom.
+    timer.restart();
+    window.showOverview();
+    QApplication::processEvents();
+    std::printf("overview opened (its summary made): %.3f s\n", timer.nsecsElapsed() / 1e9);
+    OverviewWindow *overview = window.overview();
+    QWidget *plots = overview->sizePlot();
+    for (int zoom = 1; zoom <= 1 << 16; zoom *= 4) {
+        QElapsedTimer redraw;
+        redraw.start();
+        const int repeats = 5;
+        for (int i = 0; i < repeats; ++i)
+            plots->repaint();
+        std::printf("overview redraw at zoom %6d: %.2f ms\n", zoom, redraw.nsecsElapsed() / 1e6 / repeats);
+        plots->setFocus();
+        QTest::keyClick(plots, Qt::Key_Plus);
+        QTest::keyClick(plots, Qt::Key_Plus);
+    }
     ::unlink(path.c_str());
     return 0;
 }

@@ -8,10 +8,14 @@
 #include "ui/dump_view.h"
 #include "ui/fonts.h"
 #include "ui/frame_list.h"
+#include "ui/overview_window.h"
+#include "output/plot_model.h"
 #include "ui/main_window.h"
 #include "video/loaded_file.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
+#include <QXmlStreamReader>
 #include <QAccessible>
 #include <QFileDialog>
 #include <QApplication>
@@ -24,6 +28,8 @@
 #include <sys/resource.h>
 
 #include <cctype>
+#include <map>
+#include <optional>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -644,6 +650,122 @@ private slots:
         QCOMPARE(accessible("extractionNotice")->role(), QAccessible::Notification);
         QCOMPARE(accessible("extractionNotice")->text(QAccessible::Name), QString("Written clip.wav"));
         QVERIFY(boxes_->take().isEmpty());
+    }
+
+    // Ten frames of 4000 bytes from 140000 on, but frame 4 of 8000.
+    QString oneFrameTwiceAsLong()
+    {
+        std::vector<std::size_t> starts;
+        for (std::size_t k = 0, at = 140000; k < 10; ++k) {
+            starts.push_back(at);
+            at += k == 4 ? 8000 : 4000;
+        }
+        auto bytes = avfBytes(8, 8, 10, starts.back() + 4000);
+        for (std::size_t start : starts)
+            putMarker(bytes, start + 5);
+        return QString::fromStdString(dir_->write("twice.avf", bytes));
+    }
+
+    OverviewWindow *openOverview()
+    {
+        window_->activateWindow();
+        QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
+        OverviewWindow *overview = window_->overview();
+        return overview->isVisible() ? overview : nullptr;
+    }
+
+    void theOverviewDrawsAFrameTwiceAsLongTwiceAsHigh()
+    {
+        drop({oneFrameTwiceAsLong()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        QCOMPARE(overview->windowTitle(), QString::fromUtf8("Overview \u2014 twice.avf"));
+        QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(),
+                 QString::fromUtf8("10 frames (10 announced) \u00B7 6.7 s \u00B7 frame sizes 4000 to 8000 bytes, median 4000"));
+        const QImage plot = overview->sizePlot()->grab().toImage();
+        std::map<int, int> heights; // bar height -> columns of it
+        for (int x = 0; x < plot.width(); ++x) {
+            int height = 0;
+            for (int y = 0; y < plot.height(); ++y)
+                height += (plot.pixel(x, y) & 0xFFFFFF) == 0x3465a4;
+            if (height > 0)
+                ++heights[height];
+        }
+        QVERIFY(heights.size() >= 2);
+        const int common = std::max_element(heights.begin(), heights.end(), [](auto a, auto b) {
+                               return a.second < b.second;
+                           })->first;
+        QVERIFY2(std::abs(double(heights.rbegin()->first) / common - 2.0) < 0.05,
+                 qPrintable(QString("%1 and %2").arg(common).arg(heights.rbegin()->first)));
+    }
+
+    void theOverviewAndTheListShareTheSelection()
+    {
+        drop({oneFrameTwiceAsLong()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        select(2);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(2));
+
+        // A click at frame 7's place selects it in the list, which draws its
+        // dump: frame 7 starts at 172000 (0x29fe0).
+        const PlotModel m = plotModel(*overview->summary(), window_->loadedFile(), overview->sizePlot()->width(),
+                                      overview->sizePlot()->height(), false);
+        const QPoint at(int(m.xOf(6.0 + 7.5 / 15)), int(m.sizes.top + m.sizes.height / 2));
+        QTest::mouseClick(overview->sizePlot(), Qt::LeftButton, {}, at);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 7);
+        QCOMPARE(dumpText().left(9), QString("00029fe0:"));
+        // Left and Right move it on.
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Right);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 8);
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Left);
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Left);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(6));
+
+        // A refused file clears it.
+        drop({QString::fromStdString(dir_->write("notes.txt", "[AVF-96] not a video"))});
+        QCOMPARE(boxes_->take().size(), 1);
+        QVERIFY(overview->summary() == nullptr);
+        QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(), QString("No file loaded"));
+    }
+
+    void theOverviewSavesSvgAndPngAndClosesWithTheWindow()
+    {
+        drop({oneFrameTwiceAsLong()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        const QString svg = QString::fromStdString(dir_->file("view.svg"));
+        bool dialogSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                dialog->selectFile(svg);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        overview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QTest::keyClick(overview->sizePlot(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
+        const auto bytes = readBytes(svg.toStdString());
+        QXmlStreamReader xml(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+        int texts = 0;
+        while (!xml.atEnd())
+            texts += xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text");
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + " in " + QString::number(bytes.size()) + " bytes"));
+        QVERIFY(texts > 0);
+        const QString png = QString::fromStdString(dir_->file("view.png"));
+        QVERIFY(overview->saveView(png));
+        QCOMPARE(QImage(png).size(), overview->size() * overview->devicePixelRatio());
+
+        // The overview is no window of its own for the program: closing the
+        // main window closes it, and no window is left to keep the program.
+        QCOMPARE(overview->parentWidget(), static_cast<QWidget *>(window_.get()));
+        window_->close();
+        QVERIFY(!overview->isVisible());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!widget->isVisible() || widget->parentWidget());
     }
 
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "dump_view.h"
+#include "overview_window.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "frame_list.h"
@@ -14,6 +15,7 @@
 #include "video/loaded_file.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -129,6 +131,17 @@ MainWindow::MainWindow(QWidget *parent)
         if (extractButton_->isEnabled())
             runHandler(this, [this] { extractAudio(); });
     });
+    // The overview: Ctrl+I, or the list's context menu.
+    overview_ = new OverviewWindow(*file_, this);
+    auto *overview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(overview, &QShortcut::activated, this, &MainWindow::showOverview);
+    auto *overviewAction = new QAction(QStringLiteral("Overview"), frameList_);
+    frameList_->addAction(overviewAction);
+    frameList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(overviewAction, &QAction::triggered, this, &MainWindow::showOverview);
+    connect(overview_, &OverviewWindow::frameChosen, this, [this](std::size_t frame) {
+        frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(frame)));
+    });
     auto *nextPart = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(nextPart, &QShortcut::activated, this, &MainWindow::moveFocusOnF6);
 
@@ -150,6 +163,7 @@ void MainWindow::loadFile(const std::string &path)
     surface_->setBrushColor(palette().color(QPalette::Window));
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
     dumpView_->clear();
+    overview_->fileLoaded(false);
 
     LoadOutcome outcome;
     {
@@ -165,6 +179,7 @@ void MainWindow::loadFile(const std::string &path)
         headerText_->appendPlainText(QString::fromStdString(line));
     listFrames();
     extractButton_->setEnabled(true);
+    overview_->fileLoaded(true);
 }
 
 void MainWindow::extractAudio()
@@ -177,6 +192,20 @@ void MainWindow::extractAudio()
     extractionNotice_->setAccessibleName(QStringLiteral("Written ") + QFile::decodeName(nameOf(written).c_str()));
     QAccessibleEvent alert(extractionNotice_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::showOverview()
+{
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The overview goes with the window; the program ends as it did.
+    overview_->close();
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::moveFocusOnF6()
@@ -198,8 +227,11 @@ void MainWindow::listFrames()
 void MainWindow::showSelectedFrame()
 {
     const int k = frameList_->selectedIndex();
-    if (k < 0 || static_cast<std::uint32_t>(k) >= file_->framesFound)
+    if (k < 0 || static_cast<std::uint32_t>(k) >= file_->framesFound) {
+        overview_->setCursorFrame(std::nullopt);
         return; // nothing selected: nothing to read or draw
+    }
+    overview_->setCursorFrame(static_cast<std::size_t>(k));
     const FrameHead head = frameHead(*file_, static_cast<std::size_t>(k));
     const auto cells = frameDump(head.bytes.data(), head.bytes.size());
 

@@ -7,6 +7,7 @@
 
 class Canvas;
 class DumpView;
+class OverviewWindow;
 class FrameList;
 class FrameListModel;
 class QPlainTextEdit;
@@ -31,12 +32,16 @@ public:
     void loadLater(const std::string &path);
     // What the open dialog chose, loaded like a drop.
     void fileChosen(const QString &path);
+    // Ctrl+I: the overview of the loaded file, in a window of its own.
+    void showOverview();
+    OverviewWindow *overview() const { return overview_; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void loadFile(const std::string &path);
@@ -55,4 +60,5 @@ private:
     DumpView *dumpView_;
     // Tells a screen reader that a WAV file was written; nothing to see.
     QWidget *extractionNotice_;
+    OverviewWindow *overview_;
 };

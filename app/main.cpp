@@ -1,5 +1,5 @@
 #include "command_line.h"
-#include "ui/dump_view.h"
+#include "ui/accessible_views.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 

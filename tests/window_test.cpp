@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "ui/canvas.h"
-#include "ui/dump_view.h"
+#include "ui/accessible_views.h"
 #include "ui/fonts.h"
 #include "ui/frame_list.h"
 #include "ui/overview_window.h"
@@ -706,6 +706,18 @@ private slots:
         QVERIFY(overview);
         select(2);
         QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(2));
+        // For a screen reader: the window's value is the frame under the
+        // cursor, frame 2 at 148000; each plot and the summary line are named.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(overview);
+        QCOMPARE(window->text(QAccessible::Value), QString("frame 2 @ 148000"));
+        QCOMPARE(window->valueInterface()->currentValue().toULongLong(), 2u);
+        for (const char *area : {"sizePlotArea", "soundPlotArea"}) {
+            QAccessibleInterface *plot = QAccessible::queryAccessibleInterface(overview->findChild<QWidget *>(area));
+            QVERIFY(!plot->text(QAccessible::Name).isEmpty());
+            QVERIFY(!plot->text(QAccessible::Description).isEmpty());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(overview->findChild<QLabel *>("summaryLine"))->text(QAccessible::Name),
+                 QString("Summary"));
 
         // A click at frame 7's place selects it in the list, which draws its
         // dump: frame 7 starts at 172000 (0x29fe0).

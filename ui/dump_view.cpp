@@ -3,88 +3,12 @@
 #include "output/frame_dump.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-// The dump as a read-only text: its characters, its caret (the byte cursor)
-// and where each character is drawn.
-class AccessibleDump : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit AccessibleDump(DumpView *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-    DumpView *view() const { return static_cast<DumpView *>(widget()); }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        state.editable = false;
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return view()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    // QAccessibleTextInterface
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return view()->caretOffset(); }
-    void setCursorPosition(int position) override { view()->setCaretOffset(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return view()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(view()->text().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint &) const override { return view()->caretOffset(); }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-};
-
-QAccessibleInterface *accessibleViewFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("DumpView"))
-        return new AccessibleDump(static_cast<DumpView *>(object));
-    if (className == QLatin1String("MainWindow"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (object && object->objectName() == QLatin1String("extractionNotice") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
-void installAccessibleViews()
-{
-    QAccessible::installFactory(accessibleViewFor);
-}
 
 DumpView::DumpView(QWidget *parent) : QWidget(parent)
 {

@@ -42,8 +42,3 @@ private:
     std::vector<int> byteAt_;
     int cursor_ = 0;
 };
-
-// Makes the window a frame, the dump a text and the widget named
-// "extractionNotice" a notification for screen readers: Qt's own views of
-// them are a filler, nothing and a filler.
-void installAccessibleViews();

@@ -10,6 +10,7 @@
 #include "video/loaded_file.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ public:
     {
         summary_ = summary;
         view_ = {};
+        placeAreas();
         update();
     }
 
@@ -62,6 +64,8 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent *) override { placeAreas(); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -157,6 +161,28 @@ protected:
     }
 
 private:
+    // Each plot is a part of its own for a screen reader: an object over it
+    // with a name and a description, which the mouse passes through.
+    void placeAreas()
+    {
+        if (!sizeArea_) {
+            sizeArea_ = new QWidget(this);
+            sizeArea_->setObjectName(QStringLiteral("sizePlotArea"));
+            sizeArea_->setAccessibleName(QStringLiteral("Frame sizes"));
+            sizeArea_->setAccessibleDescription(QStringLiteral("Each frame's size in bytes over time, on an axis from 0"));
+            soundArea_ = new QWidget(this);
+            soundArea_->setObjectName(QStringLiteral("soundPlotArea"));
+            soundArea_->setAccessibleName(QStringLiteral("Sound"));
+            soundArea_->setAccessibleDescription(
+                QStringLiteral("The waveform over the same time, the six seconds of lead-in first"));
+            for (QWidget *area : {sizeArea_, soundArea_})
+                area->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        const PlotModel m = plotModel(FrameSummary{}, file_, width(), height(), false);
+        sizeArea_->setGeometry(QRectF(m.sizes.left, m.sizes.top, m.sizes.width, m.sizes.height).toRect());
+        soundArea_->setGeometry(QRectF(m.sound.left, m.sound.top, m.sound.width, m.sound.height).toRect());
+    }
+
     QString hoverText(std::size_t frame) const
     {
         return QStringLiteral("frame %1 @ %2 \u00B7 %3 bytes \u00B7 %4 s")
@@ -172,6 +198,8 @@ private:
     QPointF pressedAt_;
     PlotView pressedView_;
     bool dragged_ = false;
+    QWidget *sizeArea_ = nullptr;
+    QWidget *soundArea_ = nullptr;
 };
 
 OverviewWindow::OverviewWindow(const LoadedFile &file, QWidget *parent)
@@ -186,6 +214,7 @@ OverviewWindow::OverviewWindow(const LoadedFile &file, QWidget *parent)
     plots_ = new OverviewPlots(file, this);
     plots_->setObjectName(QStringLiteral("plots"));
     plots_->setAccessibleName(QStringLiteral("Frame sizes and sound"));
+    plots_->setSummary(nullptr);
     plots_->setAccessibleDescription(
         QStringLiteral("Above, each frame's size in bytes; below, the waveform, the six seconds of lead-in first. "
                        "Left and Right move the frame cursor; + and - zoom; Home and End go to the ends"));
@@ -237,16 +266,21 @@ void OverviewWindow::setCursorFrame(std::optional<std::size_t> frame)
     plots_->cursor = frame;
     plots_->update();
     // The frame under the cursor is the window's value for a screen reader.
-    const QString value = frame ? QStringLiteral("frame %1").arg(*frame) : QString();
-    plots_->setAccessibleDescription(plots_->accessibleDescription().section(QStringLiteral(". Now: "), 0, 0)
-                                     + (frame ? QStringLiteral(". Now: ") + value : QString()));
-    QAccessibleValueChangeEvent changed(plots_, value);
+    QAccessibleValueChangeEvent changed(this, cursorText());
     QAccessible::updateAccessibility(&changed);
 }
 
 std::optional<std::size_t> OverviewWindow::cursorFrame() const
 {
     return plots_->cursor;
+}
+
+QString OverviewWindow::cursorText() const
+{
+    if (!plots_->cursor || !summary_ || *plots_->cursor >= summary_->frameSizes.size())
+        return {};
+    const std::size_t k = *plots_->cursor;
+    return QStringLiteral("frame %1 @ %2").arg(k).arg(file_.frameOffsets[k]);
 }
 
 void OverviewWindow::keyPressEvent(QKeyEvent *event)

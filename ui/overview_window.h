@@ -26,6 +26,9 @@ public:
     // The frame selected in the list; nothing for none.
     void setCursorFrame(std::optional<std::size_t> frame);
     std::optional<std::size_t> cursorFrame() const;
+    // "frame 7 @ 172000": the frame under the cursor, the window's
+    // accessible value; empty for none.
+    QString cursorText() const;
     // What is shown as SVG through tessivar-cli plot's drawing, or as PNG;
     // false when it could not be written.
     bool saveView(const QString &path);

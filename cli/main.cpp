@@ -34,6 +34,12 @@ TableFormat formatOf(bool json, bool csv)
     return json ? TableFormat::Json : csv ? TableFormat::Csv : TableFormat::Text;
 }
 
+// --jobs as given, or 0 when it was not: the default.
+unsigned jobsFrom(const CLI::Option *option, const std::string &text)
+{
+    return option->count() > 0 ? static_cast<unsigned>(decimalArgument("--jobs", text, 1, MaxJobs)) : 0;
+}
+
 int usageError(const std::string &message)
 {
     reportProblem(message);
@@ -75,14 +81,17 @@ int run(int argc, char **argv)
     CLI::Option *framesJson = frames->add_flag("--json", json, "one JSON document: an array with an object per file");
     frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset")->excludes(framesJson);
 
-    ExtractOptions extractOptions;
+    // Only one command is parsed: its --jobs goes here.
     std::string jobs;
+    const std::string jobsHelp = "files worked on at once, 1 to " + std::to_string(MaxJobs);
+
+    ExtractOptions extractOptions;
     CLI::App *extract = app.add_subcommand("extract", "Write the sound track of each file as a WAV file beside it");
     extract->add_option("FILE", files, "video files")->required();
     extract->add_option("-o,--output-dir", extractOptions.outputFolder, "write the WAV files into DIR instead")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    CLI::Option *jobsOption = extract->add_option("-j,--jobs", jobs, "files worked on at once, 1 to 256 (default: the cores, fewer when memory is short)")
+    CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
     std::string dumpFile;
@@ -97,18 +106,16 @@ int run(int argc, char **argv)
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
-    std::string checkJobs;
     CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
     check->add_option("FILE", files, "video files")->required();
     check->add_flag("--json", json, "one JSON document: an array with an object per file");
-    CLI::Option *checkJobsOption = check->add_option("-j,--jobs", checkJobs, "files worked on at once, 1 to 256")->type_name("N");
+    CLI::Option *checkJobs = check->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
     std::string reportOutput;
-    std::string reportJobs;
     CLI::App *report = app.add_subcommand("report", "A catalogue of the files as one HTML page");
     report->add_option("FILE", files, "video files")->required();
     report->add_option("-o,--output", reportOutput, "the page to write")->required()->type_name("PAGE");
-    CLI::Option *reportJobsOption = report->add_option("-j,--jobs", reportJobs, "files worked on at once, 1 to 256")->type_name("N");
+    CLI::Option *reportJobs = report->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
     std::string plotFile;
     std::string plotOutput;
@@ -144,8 +151,7 @@ int run(int argc, char **argv)
         for (const std::string &file : files)
             if (file == StandardInputName)
                 throw UsageError("extract: standard input (-) has no name to give its WAV file");
-        if (jobsOption->count() > 0)
-            extractOptions.jobs = static_cast<unsigned>(decimalArgument("--jobs", jobs, 1, MaxJobs));
+        extractOptions.jobs = jobsFrom(extractJobs, jobs);
         return runExtract(files, extractOptions);
     }
     if (check->parsed() || report->parsed()) {
@@ -153,13 +159,9 @@ int run(int argc, char **argv)
             if (file == StandardInputName)
                 throw UsageError(std::string(check->parsed() ? "check" : "report")
                                  + ": standard input (-) cannot be read twice");
-        const CLI::Option *jobsGiven = check->parsed() ? checkJobsOption : reportJobsOption;
-        const unsigned workers = jobsGiven->count() > 0
-            ? static_cast<unsigned>(decimalArgument("--jobs", check->parsed() ? checkJobs : reportJobs, 1, MaxJobs))
-            : 0;
         if (check->parsed())
-            return runCheck(files, formatOf(json, false), workers);
-        return runReport(files, reportOutput, workers);
+            return runCheck(files, formatOf(json, false), jobsFrom(checkJobs, jobs));
+        return runReport(files, reportOutput, jobsFrom(reportJobs, jobs));
     }
     if (plot->parsed()) {
         PlotOptions options;

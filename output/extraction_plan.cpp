@@ -20,19 +20,40 @@ bool hasWavExtension(const std::string &path)
 std::string soundOutsideTheFile(std::size_t fileSize, const std::uint32_t *frameOffsets,
                                 std::size_t framesFound)
 {
-    if (fileSize < LeadAudioOffset + LeadAudioBytes)
+    const std::vector<SoundFault> faults = soundFaults(fileSize, frameOffsets, framesFound);
+    if (faults.empty())
+        return {};
+    switch (faults.front().kind) {
+    case SoundFault::Kind::ShortForLeadIn:
         return "Not written: the file is too short to hold its lead-in sound";
-    for (std::size_t k = 1; k < framesFound; ++k)
-        if (frameOffsets[k] < FrameAudioBytes)
-            return "Not written: frame " + std::to_string(k - 1)
-                 + "'s sound would start before the beginning of the file";
-    const std::uint64_t data = LeadAudioBytes + std::uint64_t(framesFound) * FrameAudioBytes;
-    if (data + 36 > std::numeric_limits<std::uint32_t>::max())
-        return "Not written: the sound is too long for a WAV file";
-    return {};
+    case SoundFault::Kind::StartsBeforeFile:
+        // Frame k's start ends the sound of frame k - 1.
+        return "Not written: frame " + std::to_string(faults.front().frame - 1)
+             + "'s sound would start before the beginning of the file";
+    case SoundFault::Kind::TooLongForWav:
+        break;
+    }
+    return "Not written: the sound is too long for a WAV file";
 }
 
 } // namespace
+
+std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
+{
+    std::vector<SoundFault> faults;
+    if (fileSize < LeadAudioOffset + LeadAudioBytes)
+        faults.push_back({SoundFault::Kind::ShortForLeadIn});
+    for (std::size_t k = 1; k < framesFound; ++k) {
+        if (frameOffsets[k] < FrameAudioBytes) {
+            faults.push_back({SoundFault::Kind::StartsBeforeFile, k, frameOffsets[k]});
+            break; // the first tells the fault; the rest would only repeat it
+        }
+    }
+    const std::uint64_t data = LeadAudioBytes + std::uint64_t(framesFound) * FrameAudioBytes;
+    if (data + 36 > std::numeric_limits<std::uint32_t>::max())
+        faults.push_back({SoundFault::Kind::TooLongForWav});
+    return faults;
+}
 
 std::string wavPathFor(const std::string &inputPath)
 {

@@ -26,6 +26,18 @@ struct ExtractionPlan {
     std::string refusal;
 };
 
+// What keeps a file's sound from being taken whole, as facts: the file ends
+// before the lead-in does; a frame after the first starts so early that its
+// sound would start before the file (the first such frame); the sound is too
+// long for a WAV file's 32-bit sizes. In that order; none when it can be taken.
+struct SoundFault {
+    enum class Kind { ShortForLeadIn, StartsBeforeFile, TooLongForWav };
+    Kind kind;
+    std::size_t frame = 0; // for StartsBeforeFile: the frame, and where it starts
+    std::uint32_t frameOffset = 0;
+};
+std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+
 // The sound file's path: when the last of '.', '\' and ':' in it (or '/',
 // which ends a folder on Linux) is a dot, what comes before it and ".wav";
 // otherwise the whole path and ".wav". So a dot in a folder's name is never

@@ -1,11 +1,10 @@
 #include "file_check.h"
 
-#include "video/avf_layout.h"
+#include "extraction_plan.h"
 #include "video/loaded_file.h"
 #include "video/marker_census.h"
 
 #include <cstdint>
-#include <limits>
 
 std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &census)
 {
@@ -20,19 +19,23 @@ std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &cen
     for (std::uint64_t marker : census.inTail)
         problems.push_back({"marker-in-tail",
                             "a frame marker at " + std::to_string(marker) + " is past the last one searched"});
-    if (state.fileSize < LeadAudioOffset + LeadAudioBytes)
-        problems.push_back({"short-for-lead-in", "shorter than the 6-second lead-in"});
-    for (std::size_t k = 1; k < state.framesFound; ++k) {
-        if (state.frameOffsets[k] < FrameAudioBytes) {
-            problems.push_back({"sound-before-start", "frame " + std::to_string(k) + " at "
-                                                          + std::to_string(state.frameOffsets[k])
+    // The extraction plan's own rules, in check's words.
+    for (const SoundFault &fault :
+         soundFaults(static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(), state.framesFound)) {
+        switch (fault.kind) {
+        case SoundFault::Kind::ShortForLeadIn:
+            problems.push_back({"short-for-lead-in", "shorter than the 6-second lead-in"});
+            break;
+        case SoundFault::Kind::StartsBeforeFile:
+            problems.push_back({"sound-before-start", "frame " + std::to_string(fault.frame) + " at "
+                                                          + std::to_string(fault.frameOffset)
                                                           + ": its sound would start before the file"});
-            break; // the first tells the fault; the rest would only repeat it
+            break;
+        case SoundFault::Kind::TooLongForWav:
+            problems.push_back({"sound-too-long", "too many frames for a WAV file"});
+            break;
         }
     }
-    const std::uint64_t data = LeadAudioBytes + std::uint64_t(state.framesFound) * FrameAudioBytes;
-    if (data + 36 > std::numeric_limits<std::uint32_t>::max())
-        problems.push_back({"sound-too-long", "too many frames for a WAV file"});
     return problems;
 }
 

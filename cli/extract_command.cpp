@@ -3,22 +3,19 @@
 #include "commands.h"
 #include "diagnostics.h"
 #include "inspect.h"
+#include "ordered_batch.h"
 #include "output/wav_file.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
-#include "video/load.h"
 #include "video/loaded_file.h"
-#include "ordered_batch.h"
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <climits>

@@ -45,8 +45,7 @@ std::optional<std::size_t> frameAtSeconds(const FrameSummary &summary, double se
     return k;
 }
 
-PlotModel plotModel(const FrameSummary &summary, const LoadedFile &state, double width, double height, bool small,
-                    PlotView view)
+PlotModel plotLayout(double width, double height, bool small)
 {
     PlotModel model;
     model.width = std::max(width, 40.0);
@@ -60,6 +59,13 @@ PlotModel plotModel(const FrameSummary &summary, const LoadedFile &state, double
     const double plotsHeight = model.height - top - gap - bottom;
     model.sizes = {left, top, model.width - left - right, plotsHeight * 0.55};
     model.sound = {left, model.sizes.bottom() + gap, model.sizes.width, plotsHeight - model.sizes.height};
+    return model;
+}
+
+PlotModel plotModel(const FrameSummary &summary, const LoadedFile &state, double width, double height, bool small,
+                    PlotView view)
+{
+    PlotModel model = plotLayout(width, height, small);
     const double duration = std::max(summary.durationSeconds, LeadInSeconds);
     model.from = view.to > view.from ? std::clamp(view.from, 0.0, duration) : 0;
     model.to = view.to > view.from ? std::clamp(view.to, model.from + 1e-6, duration) : duration;

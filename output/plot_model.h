@@ -56,6 +56,8 @@ struct PlotView {
     double to = 0;
 };
 
+// The boxes alone, for a size: where the plots stand, whatever they show.
+PlotModel plotLayout(double width, double height, bool small);
 PlotModel plotModel(const FrameSummary &summary, const LoadedFile &state, double width, double height, bool small,
                     PlotView view = {});
 

@@ -61,21 +61,3 @@ void PageMapping::resize(std::size_t bytes)
     data_ = static_cast<std::uint8_t *>(moved);
     size_ = wanted;
 }
-
-void PageMapping::adviseHugePages()
-{
-    if (data_)
-        ::madvise(data_, size_, MADV_HUGEPAGE);
-}
-
-void populateForWriting(void *at, std::size_t n)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto begin = reinterpret_cast<std::uintptr_t>(at) / pageBytes() * pageBytes();
-    const auto end = reinterpret_cast<std::uintptr_t>(at) + n;
-    ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)at;
-    (void)n;
-#endif
-}

@@ -20,9 +20,6 @@ public:
     // the contents and the pages already faulted in (the mapping may move);
     // shrinking gives the tail back; 0 gives everything back.
     void resize(std::size_t bytes);
-    // Asks for huge pages: 512 times fewer page faults, and reading into
-    // them was many times faster than into small pages on our machines.
-    void adviseHugePages();
 
     std::uint8_t *data() const { return data_; }
     std::size_t size() const { return size_; }
@@ -31,8 +28,3 @@ private:
     std::uint8_t *data_ = nullptr;
     std::size_t size_ = 0;
 };
-
-// Faults in the pages of [at, at + n) for writing in one call. Taken one by
-// one as a read meets them, page faults cost several times the read itself.
-// Where the kernel cannot do it, the writes that follow fault them in.
-void populateForWriting(void *at, std::size_t n);

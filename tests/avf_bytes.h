@@ -52,3 +52,18 @@ inline std::vector<std::uint8_t> synthVideo(std::uint32_t announced, std::uint32
     recipe.writtenFrames = written;
     return makeAvf(recipe);
 }
+
+// Ten frames of 4000 bytes from 140000 on, but frame 4 of 8000: a picture of
+// its frame sizes shows one bar twice as high as the others.
+inline std::vector<std::uint8_t> oneFrameTwiceAsLong()
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t k = 0, at = 140000; k < 10; ++k) {
+        starts.push_back(at);
+        at += k == 4 ? 8000 : 4000;
+    }
+    auto bytes = avfBytes(8, 8, 10, starts.back() + 4000);
+    for (std::size_t start : starts)
+        putMarker(bytes, start + 5);
+    return bytes;
+}

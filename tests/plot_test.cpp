@@ -18,20 +18,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Ten frames of 4000 bytes from 140000 on, but frame 4 of 8000.
-Bytes oneFrameTwiceAsLong()
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t k = 0, at = 140000; k < 10; ++k) {
-        starts.push_back(at);
-        at += k == 4 ? 8000 : 4000;
-    }
-    Bytes bytes = avfBytes(8, 8, 10, starts.back() + 4000);
-    for (std::size_t start : starts)
-        putMarker(bytes, start + 5);
-    return bytes;
-}
-
 // Whether text is a well-formed XML document, and the text of its first
 // <text> element.
 std::pair<bool, QString> parseXml(const std::string &text)

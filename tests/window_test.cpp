@@ -652,18 +652,9 @@ private slots:
         QVERIFY(boxes_->take().isEmpty());
     }
 
-    // Ten frames of 4000 bytes from 140000 on, but frame 4 of 8000.
-    QString oneFrameTwiceAsLong()
+    QString twiceAsLongFile()
     {
-        std::vector<std::size_t> starts;
-        for (std::size_t k = 0, at = 140000; k < 10; ++k) {
-            starts.push_back(at);
-            at += k == 4 ? 8000 : 4000;
-        }
-        auto bytes = avfBytes(8, 8, 10, starts.back() + 4000);
-        for (std::size_t start : starts)
-            putMarker(bytes, start + 5);
-        return QString::fromStdString(dir_->write("twice.avf", bytes));
+        return QString::fromStdString(dir_->write("twice.avf", oneFrameTwiceAsLong()));
     }
 
     OverviewWindow *openOverview()
@@ -676,7 +667,7 @@ private slots:
 
     void theOverviewDrawsAFrameTwiceAsLongTwiceAsHigh()
     {
-        drop({oneFrameTwiceAsLong()});
+        drop({twiceAsLongFile()});
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
         QCOMPARE(overview->windowTitle(), QString::fromUtf8("Overview \u2014 twice.avf"));
@@ -701,7 +692,7 @@ private slots:
 
     void theOverviewAndTheListShareTheSelection()
     {
-        drop({oneFrameTwiceAsLong()});
+        drop({twiceAsLongFile()});
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
         select(2);
@@ -743,7 +734,7 @@ private slots:
 
     void theOverviewSavesSvgAndPngAndClosesWithTheWindow()
     {
-        drop({oneFrameTwiceAsLong()});
+        drop({twiceAsLongFile()});
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
         const QString svg = QString::fromStdString(dir_->file("view.svg"));

@@ -178,7 +178,7 @@ private:
             for (QWidget *area : {sizeArea_, soundArea_})
                 area->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
-        const PlotModel m = plotModel(FrameSummary{}, file_, width(), height(), false);
+        const PlotModel m = plotLayout(width(), height(), false);
         sizeArea_->setGeometry(QRectF(m.sizes.left, m.sizes.top, m.sizes.width, m.sizes.height).toRect());
         soundArea_->setGeometry(QRectF(m.sound.left, m.sound.top, m.sound.width, m.sound.height).toRect());
     }

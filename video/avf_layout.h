@@ -10,6 +10,9 @@
 
 inline constexpr std::array<char, 8> AvfSignature = {'[', 'A', 'V', 'F', '-', '9', '5', ']'};
 inline constexpr std::size_t AvfHeaderBytes = 16;
+// A file's length must fit a signed 32-bit number: a larger file is a
+// "Range check error", never read modulo 2^32.
+inline constexpr std::uint64_t MaxFileBytes = 0x7FFFFFFF;
 
 // Every frame carries this marker FrameMarkerOffset bytes after its start.
 inline constexpr std::array<std::uint8_t, 24> FrameMarker = {

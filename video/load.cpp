@@ -9,13 +9,21 @@
 
 namespace {
 
-constexpr std::uint64_t MaxFileBytes = INT32_MAX;
-
 void setFileName(LoadedFile &state, const std::string &path)
 {
     if (path.find('\0') != std::string::npos)
         throw FileError(FileError::InvalidFilename);
     state.fileName = path;
+}
+
+// The header of a file of size bytes, read alone: incomplete when the file
+// is shorter.
+AvfHeader readHeader(const File &file, std::uint64_t size)
+{
+    std::uint8_t header[AvfHeaderBytes] = {};
+    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, AvfHeaderBytes));
+    file.readAt(header, n, 0);
+    return AvfHeader(header, n);
 }
 
 void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, StreamReading streams)
@@ -38,10 +46,7 @@ void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, St
     if (size > MaxFileBytes)
         throw RangeError(); // never read such a file modulo 2^32
     // The header first: how many frames it announces bounds what is kept.
-    std::uint8_t header[AvfHeaderBytes] = {};
-    const auto headerBytes = static_cast<std::size_t>(std::min<std::uint64_t>(size, AvfHeaderBytes));
-    file.readAt(header, headerBytes, 0);
-    state.header = AvfHeader(header, headerBytes);
+    state.header = readHeader(file, size);
     state.fileSize = size;
     state.scannedRanges =
         readAndScan(file, size, state.header.signedAndComplete() ? state.header.frames() : 0, tuning);
@@ -85,10 +90,7 @@ AvfHeader peekHeader(const std::string &path)
     try {
         const File file = File::openRead(path.c_str());
         const FileStamp stamp = file.stamp();
-        std::uint8_t header[AvfHeaderBytes] = {};
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(stamp.regular ? stamp.size : 0, AvfHeaderBytes));
-        file.readAt(header, n, 0);
-        return AvfHeader(header, n);
+        return readHeader(file, stamp.regular ? stamp.size : 0);
     } catch (const AppError &) {
         return {};
     }

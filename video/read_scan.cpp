@@ -16,7 +16,6 @@ namespace {
 // Below this a range is not worth a thread of its own.
 constexpr std::size_t MinRangeBytes = std::size_t(16) << 20;
 constexpr std::size_t ListBudgetBytes = std::size_t(32) << 20;
-constexpr std::uint64_t MaxFileBytes = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
 // A frame's sound starts this far before its marker.
 constexpr std::uint64_t ReachBack = FrameAudioBytes + FrameMarkerOffset;

@@ -1,11 +1,16 @@
 #include "command_line.h"
 
+#include "translations.h"
+
+#include <QString>
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const char *const Usage =
+const char *const Usage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: tessivar [FILE]\n"
     "Looks inside an [AVF-95] video file: its header, its frames, the bytes of each\n"
     "frame, and its sound track as a WAV file beside it.\n"
@@ -17,13 +22,32 @@ const char *const Usage =
     "      --version  show the version and exit\n"
     "\n"
     "Qt's own options (-platform, -style, ...) are taken too. For scripts and whole\n"
-    "folders of files, see tessivar-cli.\n";
+    "folders of files, see tessivar-cli.\n");
+
+const char *const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option: %1");
+const char *const TryHelp = QT_TRANSLATE_NOOP("CommandLine", "Try 'tessivar --help'.");
+
+void printText(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// "unknown option: --bogus": the option as bytes, whatever they are.
+std::string unknownOption(const char *option)
+{
+    const QByteArray text = commandLineText(UnknownOption).toLocal8Bit();
+    const qsizetype at = text.indexOf("%1");
+    if (at < 0)
+        return text.toStdString() + " " + option;
+    return text.left(at).toStdString() + option + text.mid(at + 2).toStdString();
+}
 
 } // namespace
 
 int usageError(const std::string &error)
 {
-    std::fprintf(stderr, "tessivar: %s\nTry 'tessivar --help'.\n", error.c_str());
+    std::fprintf(stderr, "tessivar: %s\n", error.c_str());
+    printText(stderr, commandLineText(TryHelp) + QLatin1Char('\n'));
     return 2;
 }
 
@@ -31,7 +55,7 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
+            printText(stdout, commandLineText(Usage));
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -41,7 +65,7 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
         // Qt's own options are single-dash words: a double-dash one that is
         // not ours is a mistake, told before a display is needed.
         if (std::strncmp(argv[i], "--", 2) == 0)
-            return usageError(std::string("unknown option: ") + argv[i]);
+            return usageError(unknownOption(argv[i]));
     }
     return std::nullopt;
 }
@@ -52,7 +76,7 @@ FileArgument fileArgument(int argc, char **argv)
         if (std::strcmp(argv[i], "--") == 0)
             return {i + 1 < argc ? argv[i + 1] : "", ""};
         if (argv[i][0] == '-' && argv[i][1] != '\0')
-            return {"", std::string("unknown option: ") + argv[i]};
+            return {"", unknownOption(argv[i])};
         return {argv[i], ""};
     }
     return {};

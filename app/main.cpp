@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "translations.h"
 #include "ui/accessible_views.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tessivar"));
     QApplication::setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessivar.Tessivar"));
+    installTranslations(app);
     const FileArgument file = fileArgument(argc, argv);
     if (!file.error.empty())
         return usageError(file.error);

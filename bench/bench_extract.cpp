@@ -2,10 +2,10 @@
 // number of bytes in 1470-byte writes to the same folder.
 //   bench_extract [FRAMES] [FOLDER]   (default 100000 frames, /tmp)
 #include "avf_synth.h"
-#include "output/wav_file.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <chrono>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // the waveform.
 //   bench_overview [FRAMES] [FOLDER]   (default 1000000 frames, /tmp)
 #include "avf_synth.h"
-#include "output/frame_summary.h"
+#include "analysis/frame_summary.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"

@@ -4,7 +4,7 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "standard_output.h"
-#include "output/frame_dump.h"
+#include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
 #include "video/loaded_file.h"
 

@@ -4,11 +4,11 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "ordered_batch.h"
-#include "output/wav_file.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <atomic>
 #include <csignal>

@@ -3,10 +3,10 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "ordered_batch.h"
-#include "output/frame_summary.h"
-#include "output/plot_svg.h"
+#include "analysis/frame_summary.h"
 #include "platform/app_error.h"
 #include "video/marker_census.h"
+#include "writers/plot_svg.h"
 
 namespace {
 

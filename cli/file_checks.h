@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/file_check.h"
+#include "analysis/file_check.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "json_path.h"
 
-#include "output/utf8_text.h"
+#include "platform/utf8_text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,10 +4,10 @@
 #include "diagnostics.h"
 #include "ordered_batch.h"
 #include "standard_output.h"
-#include "output/frame_dump.h"
-#include "output/plot_svg.h"
+#include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
 #include "video/load.h"
+#include "writers/plot_svg.h"
 
 #include <CLI/CLI.hpp>
 

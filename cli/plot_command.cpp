@@ -3,13 +3,13 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "standard_output.h"
-#include "output/frame_summary.h"
-#include "output/plot_svg.h"
-#include "output/whole_file.h"
+#include "analysis/frame_summary.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/whole_file.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/plot_svg.h"
 
 int runPlot(const std::string &file, const std::string &output, const PlotOptions &options)
 {

@@ -4,11 +4,11 @@
 #include "diagnostics.h"
 #include "file_checks.h"
 #include "inspect.h"
-#include "output/utf8_text.h"
-#include "output/whole_file.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
+#include "platform/utf8_text.h"
+#include "platform/whole_file.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "text_escape.h"
 
-#include "output/utf8_text.h"
+#include "platform/utf8_text.h"
 
 #include <cstdint>
 #include <cstdio>

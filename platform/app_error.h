@@ -10,8 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A failed file operation. Carries the error number and the fixed text that
-// belongs to it; numbers below 100 are the system's, 100 and 101 our own.
+// A failed file operation, with the text the user is shown. number() is one
+// of the causes below, or for any other failure Linux's own error number,
+// which may equal one of them (EIO is 5, as AccessDenied is): systemError()
+// tells those apart.
 class FileError : public AppError {
 public:
     // One of the causes below, with its fixed text.

@@ -3,12 +3,12 @@
 // disk. The input file is never changed.
 #include "avf_bytes.h"
 #include "avf_synth.h"
-#include "output/wav_file.h"
-#include "platform/app_error.h"
 #include "temp_dir.h"
+#include "platform/app_error.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Parts of tessivar-cli that a run of the program cannot reach at will.
-#include "text_escape.h"
-#include "worker_pool.h"
+#include "cli/text_escape.h"
+#include "cli/worker_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // exit statuses, JSON parsed, WAV files compared byte for byte.
 #include "avf_bytes.h"
 #include "cli_runner.h"
-#include "output/wav_file.h"
 #include "temp_dir.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 // The plan of a sound file, worked out without writing or reading any video
 // bytes: which blocks, how many bytes, where it goes, or why it is refused.
-#include "output/extraction_plan.h"
+#include "analysis/extraction_plan.h"
 
 #include <gtest/gtest.h>
 

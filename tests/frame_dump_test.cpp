@@ -1,4 +1,4 @@
-#include "output/frame_dump.h"
+#include "layout/frame_dump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The summary of a loaded file against a direct computation, and the
 // pyramid's answers against a pass over every value.
 #include "avf_bytes.h"
-#include "output/file_check.h"
-#include "output/frame_summary.h"
 #include "temp_dir.h"
+#include "analysis/file_check.h"
+#include "analysis/frame_summary.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"

@@ -4,12 +4,14 @@
 # folder ("../ui/x.h" too).
 #   cmake -DROOT=<repository> -P layer_check.cmake
 cmake_minimum_required(VERSION 3.25)
-set(layers platform video output ui cli app)
+set(layers platform video analysis layout writers ui cli app)
 set(allowed_platform platform)
 set(allowed_video video platform)
-set(allowed_output output video platform)
-set(allowed_ui ui output video platform)
-set(allowed_cli cli output video platform)
+set(allowed_analysis analysis video platform)
+set(allowed_layout layout analysis video platform)
+set(allowed_writers writers layout analysis video platform)
+set(allowed_ui ui writers layout analysis video platform)
+set(allowed_cli cli writers layout analysis video platform)
 set(allowed_app app ui)
 
 # The layer a resolved path lies in, or "" when it is none of ours.

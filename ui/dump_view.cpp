@@ -1,6 +1,6 @@
 #include "dump_view.h"
 
-#include "output/frame_dump.h"
+#include "layout/frame_dump.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

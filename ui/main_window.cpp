@@ -2,17 +2,17 @@
 
 #include "canvas.h"
 #include "dump_view.h"
-#include "overview_window.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "frame_list.h"
-#include "output/frame_dump.h"
-#include "output/wav_file.h"
+#include "overview_window.h"
+#include "layout/frame_dump.h"
 #include "platform/path_text.h"
 #include "platform/uri_list.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -42,12 +42,6 @@ std::string firstDraggedFile(const QMimeData *mime)
         return {};
     const QByteArray uriList = mime->data(QStringLiteral("text/uri-list"));
     return firstLocalFile(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size())));
-}
-
-// What the open dialog lists: our videos, "*.avf" in any case, or every file.
-QString videoFileFilter()
-{
-    return QStringLiteral("[AVF-95] videos (*.avf);;All files (*)");
 }
 
 // Loading a large file keeps the window from answering; the cursor says why.
@@ -90,7 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     frameList_->setObjectName(QStringLiteral("frameList"));
     frameList_->setGeometry(390, 0, 211, 601);
 
-    extractButton_ = new QPushButton(QStringLiteral("Extract Audio"), surface_);
+    extractButton_ = new QPushButton(tr("Extract Audio"), surface_);
     extractButton_->setObjectName(QStringLiteral("extractButton"));
     extractButton_->setGeometry(0, 160, 91, 31);
     extractButton_->setFocusPolicy(Qt::NoFocus);
@@ -107,13 +101,13 @@ MainWindow::MainWindow(QWidget *parent)
     extractionNotice_->setGeometry(0, 0, 1, 1);
 
     // For screen readers: what each control is.
-    headerText_->setAccessibleName(QStringLiteral("File header"));
-    headerText_->setAccessibleDescription(QStringLiteral("The picture width, height and frame count the file announces"));
-    frameList_->setAccessibleName(QStringLiteral("Frames"));
-    frameList_->setAccessibleDescription(QStringLiteral("Each frame with its byte offset; selecting one shows its first bytes"));
-    dumpView_->setAccessibleName(QStringLiteral("Frame bytes"));
+    headerText_->setAccessibleName(tr("File header"));
+    headerText_->setAccessibleDescription(tr("The picture width, height and frame count the file announces"));
+    frameList_->setAccessibleName(tr("Frames"));
+    frameList_->setAccessibleDescription(tr("Each frame with its byte offset; selecting one shows its first bytes"));
+    dumpView_->setAccessibleName(tr("Frame bytes"));
     dumpView_->setAccessibleDescription(
-        QStringLiteral("The selected frame's first 384 bytes in hexadecimal, 16 a line, and where its marker is"));
+        tr("The selected frame's first 384 bytes in hexadecimal, 16 a line, and where its marker is"));
 
     setTabOrder(headerText_, frameList_);
     // Keys reach the window before the focused control, as one route.
@@ -135,7 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
     overview_ = new OverviewWindow(*file_, this);
     auto *overview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
     connect(overview, &QShortcut::activated, this, &MainWindow::showOverview);
-    auto *overviewAction = new QAction(QStringLiteral("Overview"), frameList_);
+    auto *overviewAction = new QAction(tr("Overview"), frameList_);
     frameList_->addAction(overviewAction);
     frameList_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(overviewAction, &QAction::triggered, this, &MainWindow::showOverview);
@@ -172,7 +166,7 @@ void MainWindow::loadFile(const std::string &path)
         outcome = ::loadFile(*file_, path);
     }
     if (outcome == LoadOutcome::Rejected) {
-        showPlainMessage(this, QStringLiteral("invalid file!"));
+        showPlainMessage(this, tr("invalid file!"));
         return;
     }
     for (const std::string &line : headerLines(file_->header))
@@ -189,7 +183,7 @@ void MainWindow::extractAudio()
         BusyCursor busy;
         written = ::extractAudio(*file_);
     }
-    extractionNotice_->setAccessibleName(QStringLiteral("Written ") + QFile::decodeName(nameOf(written).c_str()));
+    extractionNotice_->setAccessibleName(tr("Written %1").arg(QFile::decodeName(nameOf(written).c_str())));
     QAccessibleEvent alert(extractionNotice_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
@@ -259,8 +253,9 @@ void MainWindow::chooseFile()
 {
     // Qt's own dialog: it matches "*.avf" in any case, where some native
     // dialogs tell case apart.
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open a video"), QString(),
-                                                        videoFileFilter(), nullptr,
+    // Our videos, "*.avf" in any case, or every file.
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open a video"), QString(),
+                                                        tr("[AVF-95] videos (*.avf);;All files (*)"), nullptr,
                                                         QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty())
         fileChosen(chosen);

@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <string>
 
-// The file most recently dropped, kept from one event to the next. Loading
-// writes it; the outputs only read it. Nothing is cleared between loads:
-// each load overwrites what it writes and leaves the rest.
+// The file most recently loaded, kept from one event to the next. Loading
+// writes it; the outputs only read it. A load replaces the name, the header,
+// the size and the snapshot; the frame table keeps the length the last
+// accepted file gave it, and its entries past framesFound are never read.
 struct LoadedFile {
     // The path as bytes, set before the file is read.
     std::string fileName;

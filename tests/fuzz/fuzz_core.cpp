@@ -8,12 +8,12 @@
 // buffers and frame tables left by earlier inputs are part of what is tried.
 #include "reference_scan.h"
 
-#include "output/frame_dump.h"
-#include "output/wav_file.h"
+#include "layout/frame_dump.h"
 #include "platform/app_error.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/wav_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "whole_file.h"
 
-#include "platform/file.h"
-#include "platform/path_text.h"
-#include "platform/system_info.h"
+#include "file.h"
+#include "path_text.h"
+#include "system_info.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "plot_model.h"
 
-#include "frame_summary.h"
+#include "analysis/frame_summary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "plot_svg.h"
 
-#include "frame_summary.h"
-#include "plot_model.h"
-#include "utf8_text.h"
+#include "analysis/frame_summary.h"
+#include "layout/plot_model.h"
+#include "platform/utf8_text.h"
 #include "video/loaded_file.h"
 
 #include <algorithm>

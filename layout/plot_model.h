@@ -1,6 +1,6 @@
 #pragma once
 
-#include "min_max_pyramid.h"
+#include "analysis/min_max_pyramid.h"
 
 #include <cstddef>
 #include <optional>

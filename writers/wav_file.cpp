@@ -1,6 +1,6 @@
 #include "wav_file.h"
 
-#include "whole_file.h"
+#include "platform/whole_file.h"
 
 #include "platform/app_error.h"
 #include "platform/file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extraction_plan.h"
+#include "analysis/extraction_plan.h"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,70 @@
+// "Extract Audio": the WAV file beside the video, written whole or not at all, and its refusals.
+#include "window_fixture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+class WindowExtractionTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void extractWritesTheSoundBesideTheFile()
+    {
+        const QString video = goodFile("clip.avf", 2);
+        drop({video});
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
+        QVERIFY(extract()->isEnabled());
+        QVERIFY(boxes_->take().isEmpty());
+    }
+
+    void aFailedExtractionKeepsTheGoodSoundFile()
+    {
+        // A file size limit stops the write part way, as a full disk would.
+        // The program ignores the signal such a limit sends; so does the test.
+        drop({goodFile("g.avf", 2)});
+        const std::vector<std::uint8_t> good(5000, 0x80);
+        dir_->write("g.wav", good);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit limit{100 * 1024, saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("Disk full."));
+        QCOMPARE(seen.first().icon, QMessageBox::Critical);
+        QVERIFY(extract()->isEnabled());
+        QCOMPARE(readBytes(dir_->file("g.wav")), good);
+        QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"g.avf", "g.wav"}));
+
+        // Without the limit the next press writes the whole file.
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(readBytes(dir_->file("g.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
+    }
+
+    void extractRefusalIsShownAndTheButtonStays()
+    {
+        drop({goodFile("song.wav", 2)});
+        const auto before = readBytes(dir_->file("song.wav"));
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().caption, QString("Tessivar"));
+        QCOMPARE(seen.first().text,
+                 QString("Not written: the sound file would replace the video file itself."));
+        QCOMPARE(seen.first().icon, QMessageBox::Critical);
+        QCOMPARE(readBytes(dir_->file("song.wav")), before);
+        QVERIFY(extract()->isEnabled());
+    }
+};
+
+TESSIVAR_WINDOW_TEST_MAIN(WindowExtractionTest)
+
+#include "window_extraction_test.moc"

@@ -1,0 +1,119 @@
+// The overview window: its plots, the frame cursor it shares with the list, saving, and closing with the main window.
+#include "window_fixture.h"
+
+#include <map>
+
+class WindowOverviewTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void theOverviewDrawsAFrameTwiceAsLongTwiceAsHigh()
+    {
+        drop({twiceAsLongFile()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        QCOMPARE(overview->windowTitle(), QString::fromUtf8("Overview \u2014 twice.avf"));
+        QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(),
+                 QString::fromUtf8("10 frames (10 announced) \u00B7 6.7 s \u00B7 frame sizes 4000 to 8000 bytes, median 4000"));
+        const QImage plot = overview->sizePlot()->grab().toImage();
+        std::map<int, int> heights; // bar height -> columns of it
+        for (int x = 0; x < plot.width(); ++x) {
+            int height = 0;
+            for (int y = 0; y < plot.height(); ++y)
+                height += (plot.pixel(x, y) & 0xFFFFFF) == 0x3465a4;
+            if (height > 0)
+                ++heights[height];
+        }
+        QVERIFY(heights.size() >= 2);
+        const int common = std::max_element(heights.begin(), heights.end(), [](auto a, auto b) {
+                               return a.second < b.second;
+                           })->first;
+        QVERIFY2(std::abs(double(heights.rbegin()->first) / common - 2.0) < 0.05,
+                 qPrintable(QString("%1 and %2").arg(common).arg(heights.rbegin()->first)));
+    }
+
+    void theOverviewAndTheListShareTheSelection()
+    {
+        drop({twiceAsLongFile()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        select(2);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(2));
+        // For a screen reader: the window's value is the frame under the
+        // cursor, frame 2 at 148000; each plot and the summary line are named.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(overview);
+        QCOMPARE(window->text(QAccessible::Value), QString("frame 2 @ 148000"));
+        QCOMPARE(window->valueInterface()->currentValue().toULongLong(), 2u);
+        for (const char *area : {"sizePlotArea", "soundPlotArea"}) {
+            QAccessibleInterface *plot = QAccessible::queryAccessibleInterface(overview->findChild<QWidget *>(area));
+            QVERIFY(!plot->text(QAccessible::Name).isEmpty());
+            QVERIFY(!plot->text(QAccessible::Description).isEmpty());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(overview->findChild<QLabel *>("summaryLine"))->text(QAccessible::Name),
+                 QString("Summary"));
+
+        // A click at frame 7's place selects it in the list, which draws its
+        // dump: frame 7 starts at 172000 (0x29fe0).
+        const PlotModel m = plotModel(*overview->summary(), window_->loadedFile(), overview->sizePlot()->width(),
+                                      overview->sizePlot()->height(), false);
+        const QPoint at(int(m.xOf(6.0 + 7.5 / 15)), int(m.sizes.top + m.sizes.height / 2));
+        QTest::mouseClick(overview->sizePlot(), Qt::LeftButton, {}, at);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 7);
+        QCOMPARE(dumpText().left(9), QString("00029fe0:"));
+        // Left and Right move it on.
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Right);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 8);
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Left);
+        QTest::keyClick(overview->sizePlot(), Qt::Key_Left);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(6));
+
+        // A refused file clears it.
+        drop({QString::fromStdString(dir_->write("notes.txt", "[AVF-96] not a video"))});
+        QCOMPARE(boxes_->take().size(), 1);
+        QVERIFY(overview->summary() == nullptr);
+        QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(), QString("No file loaded"));
+    }
+
+    void theOverviewSavesSvgAndPngAndClosesWithTheWindow()
+    {
+        drop({twiceAsLongFile()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        const QString svg = QString::fromStdString(dir_->file("view.svg"));
+        bool dialogSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                dialog->selectFile(svg);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        overview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QTest::keyClick(overview->sizePlot(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
+        const auto bytes = readBytes(svg.toStdString());
+        QXmlStreamReader xml(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+        int texts = 0;
+        while (!xml.atEnd())
+            texts += xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text");
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + " in " + QString::number(bytes.size()) + " bytes"));
+        QVERIFY(texts > 0);
+        const QString png = QString::fromStdString(dir_->file("view.png"));
+        QVERIFY(overview->saveView(png));
+        QCOMPARE(QImage(png).size(), overview->size() * overview->devicePixelRatio());
+
+        // The overview is no window of its own for the program: closing the
+        // main window closes it, and no window is left to keep the program.
+        QCOMPARE(overview->parentWidget(), static_cast<QWidget *>(window_.get()));
+        window_->close();
+        QVERIFY(!overview->isVisible());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!widget->isVisible() || widget->parentWidget());
+    }
+};
+
+TESSIVAR_WINDOW_TEST_MAIN(WindowOverviewTest)
+
+#include "window_overview_test.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "layout/plot_model.h"
+
+#include <QWidget>
+
+#include <optional>
+
+struct FrameSummary;
+struct LoadedFile;
+
+// The overview's two plots, painted from the plot model at the widget's
+// size: painting reads the summary's pyramids, never every frame. A band
+// marks the cursor's frame; the wheel zooms, a drag pans, a click chooses a
+// frame, and hovering tells of the frame under the pointer.
+class OverviewPlots : public QWidget {
+    Q_OBJECT
+public:
+    OverviewPlots(const LoadedFile &file, QWidget *parent = nullptr);
+
+    // What to draw; nothing shows "No file loaded". The whole file is shown.
+    void setSummary(const FrameSummary *summary);
+
+    std::optional<std::size_t> cursorFrame() const { return cursor_; }
+    void setCursorFrame(std::optional<std::size_t> frame);
+
+    // The stretch of time shown; an empty one is the whole file.
+    PlotView view() const { return view_; }
+    // What is drawn at the widget's size for the view.
+    PlotModel model() const;
+    // Zooms by factor around the given second, keeping it where it is.
+    void zoom(double factor, double aroundSeconds);
+    // The whole file; the same span at the start or at the end.
+    void showWhole();
+    void showStart();
+    void showEnd();
+
+signals:
+    // A click chose this frame.
+    void frameChosen(std::size_t frame);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void placeAreas();
+    QString hoverText(std::size_t frame) const;
+
+    const LoadedFile &file_;
+    const FrameSummary *summary_ = nullptr;
+    std::optional<std::size_t> cursor_;
+    PlotView view_;
+    QPointF pressedAt_;
+    PlotView pressedView_;
+    bool dragged_ = false;
+    // Each plot a part of its own for a screen reader.
+    QWidget *sizeArea_ = nullptr;
+    QWidget *soundArea_ = nullptr;
+};

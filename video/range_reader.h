@@ -1,0 +1,69 @@
+#pragma once
+
+#include "frame_scan.h"
+#include "read_scan.h"
+#include "snapshot.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+
+// A size not known yet: a stream's, until its end.
+inline constexpr std::uint64_t UnknownSize = std::numeric_limits<std::uint64_t>::max();
+// A frame's sound starts this far before its marker.
+inline constexpr std::uint64_t ReachBack = FrameAudioBytes + FrameMarkerOffset;
+
+// One range of a load. Its bytes come in order, a chunk at a time, into a
+// window that also holds the bytes a marker found next may still want: the
+// sound before it. Each chunk is tested for markers as soon as it is in;
+// bytes no marker can want any more are then kept, if the outputs read
+// them, or let go.
+class RangeReader {
+public:
+    RangeReader(ScannedRange &range, std::uint64_t readFrom, std::size_t chunkBytes, const LoadTuning &tuning,
+                std::size_t listCapacity);
+
+    // Sets how much the file holds, when that is known, and how many frames
+    // it announces: no range keeps bytes for more markers than that.
+    void know(std::uint64_t fileSize, std::uint32_t announced);
+    // Room for n more bytes at the end of the window.
+    std::uint8_t *room(std::size_t n);
+    // n bytes came in where room pointed.
+    void grew(std::size_t n);
+    // Everything is in: tests and settles the rest.
+    void finish(std::uint64_t fileSize);
+
+    const std::uint8_t *window() const { return buffer_.get(); }
+    std::uint64_t windowEnd() const { return windowEnd_; }
+
+private:
+    std::uint8_t *at(std::uint64_t fileOffset) { return buffer_.get() + (fileOffset - windowStart_); }
+    // Tests the positions whose 24 bytes are in and that the scan reaches.
+    void test();
+    // Every byte below this is settled: no marker still to be found wants it.
+    std::uint64_t settledBelow() const;
+    void want(Run run);
+    // Settles the bytes [decided_, to): keeps those of the fixed runs and of
+    // the runs frames want, in file order, each byte once.
+    void keepUpTo(std::uint64_t to);
+
+    ScannedRange &range_;
+    std::size_t chunkBytes_;
+    std::size_t listCapacity_;
+    std::size_t longFrame_;
+    std::uint64_t longFrameBytes_;
+    std::uint64_t size_ = UnknownSize;
+    std::uint32_t announced_ = 0;
+    bool announcedKnown_ = false;
+    bool stopped_ = false;
+
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::uint64_t windowStart_; // the file offset of buffer_[0]
+    std::uint64_t windowEnd_;   // just past the last byte read
+    std::uint64_t decided_;     // bytes below are kept or let go
+    std::size_t nextFixed_ = 0;
+    std::deque<Run> wanted_;    // what found frames want, in order, joined
+};

@@ -58,9 +58,11 @@ std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *f
 std::string wavPathFor(const std::string &inputPath)
 {
     const std::size_t last = inputPath.find_last_of("./\\:");
+    if (last == std::string::npos)
+        return inputPath + ".wav"; // a bare name: "clip" gives "clip.wav"
     // A dot that starts a name (".clip") is part of it, not an extension.
     const bool leadingDot = last == 0 || inputPath[last - 1] == '/';
-    const bool extension = last != std::string::npos && inputPath[last] == '.' && !leadingDot;
+    const bool extension = inputPath[last] == '.' && !leadingDot;
     return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
 }
 

@@ -6,61 +6,17 @@
 #include "ordered_batch.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/interrupts.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
+#include "writers/output_guard.h"
 #include "writers/wav_file.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
-#include <set>
-
-#include <climits>
 
 namespace {
-
-// The sound files being written, so that an interrupted run removes them
-// rather than leave a file whose header claims more than it holds. One slot
-// per worker; read by the signal handler, hence fixed arrays.
-struct TemporarySlot {
-    std::atomic<bool> inUse{false};
-    char path[PATH_MAX + 1] = {};
-};
-TemporarySlot temporaries[MaxJobs];
-thread_local unsigned workerSlot = 0;
-
-void rememberTemporary(const char *path)
-{
-    TemporarySlot &slot = temporaries[workerSlot];
-    const std::size_t n = std::strlen(path);
-    if (n > PATH_MAX)
-        return; // no such file can have been made
-    std::memcpy(slot.path, path, n + 1);
-    slot.inUse = true;
-}
-
-void forgetTemporary()
-{
-    temporaries[workerSlot].inUse = false;
-}
-
-extern "C" void removeTemporariesAndDie(int signal)
-{
-    for (TemporarySlot &slot : temporaries)
-        if (slot.inUse)
-            removeFile(slot.path);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void removeTemporariesOnInterrupt()
-{
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, removeTemporariesAndDie);
-}
 
 // The folder part of a path, resolved, and the name: two spellings of one
 // folder ("./a", "a", a link to it) give the same key.
@@ -78,37 +34,33 @@ struct Job {
 
 struct Batch {
     std::vector<Job> jobs;
+    OutputGuard guard;
 };
 
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
 
 // Marks an input named a second time (the same file and the same sound file,
-// as overlapping globs give), the later of two files whose sound files would
-// be one file, and an input whose sound file would be another input.
+// as overlapping globs give) and the later of two files whose sound files
+// would be one file. Every input is protected from every sound file.
 Batch planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
 {
     Batch batch;
     std::vector<std::optional<FileIdentity>> identities;
-    std::set<FileIdentity> inputs;
     for (const std::string &file : files) {
         const std::optional<FileStamp> input = stampOf(file.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input)
-            inputs.insert(*identities.back());
+            batch.guard.protect(*input);
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
     for (std::size_t i = 0; i < files.size(); ++i) {
         Job job{files[i], {}, false};
         const std::string output = soundFilePath(files[i], outputFolder);
-        const std::optional<FileStamp> existing = stampOf(output.c_str());
         const auto [earlier, isNew] = outputs.emplace(outputKey(output), identities[i]);
         if (!isNew && identities[i] && earlier->second == identities[i])
             job.namedBefore = true;
         else if (!isNew)
             job.refusal = "Not written: an earlier file of this run has the same sound file";
-        else if (existing && inputs.count({existing->device, existing->inode})
-                 && !sameFile(files[i].c_str(), output.c_str()))
-            job.refusal = "Not written: the sound file would replace another input file";
         batch.jobs.push_back(std::move(job));
     }
     return batch;
@@ -129,7 +81,7 @@ Outcome failure(const std::string &path, std::string text)
 }
 
 // One input: load, plan, write.
-Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder,
+Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder, const OutputGuard &guard,
                    const LoadTuning &tuning)
 {
     if (job.namedBefore)
@@ -143,10 +95,10 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
     if (!plan.refusal.empty())
         return failure(job.input, errorBoxText(plan.refusal));
     try {
-        writeWavReplacing(plan, state.snapshot, rememberTemporary);
-        forgetTemporary();
+        writeWav(plan, state.snapshot, guard);
+    } catch (const OutputRefused &refused) {
+        return failure(refused.path(), refused.reason());
     } catch (const AppError &error) {
-        forgetTemporary();
         return failure(plan.outputPath, commandLineText(error));
     }
     return {};
@@ -156,15 +108,16 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
 
 int runExtract(const std::vector<std::string> &files, const ExtractOptions &options)
 {
-    const std::vector<Job> jobs = planJobs(files, options.outputFolder).jobs;
-    removeTemporariesOnInterrupt();
+    const Batch batch = planJobs(files, options.outputFolder);
+    const std::vector<Job> &jobs = batch.jobs;
+    endWholeOnInterrupt();
     ProgressLine progress(files.size(), false);
     std::size_t written = 0;
     std::size_t failed = 0;
     runInOrder<Outcome>(
         jobs.size(), workersFor(files, options.jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return extractOne(state, jobs[i], options.outputFolder, tuning);
+            return extractOne(state, jobs[i], options.outputFolder, batch.guard, tuning);
         },
         [&](std::size_t i, Outcome &result) {
             if (result.kind == Outcome::Kind::Failed) {
@@ -173,8 +126,7 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
             }
             written += result.kind == Outcome::Kind::Written;
             progress.advance(jobs[i].input);
-        },
-        [](unsigned slot) { workerSlot = slot; });
+        });
     progress.finish();
     if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);

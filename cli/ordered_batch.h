@@ -25,13 +25,11 @@ unsigned workersFor(const std::vector<std::string> &files, unsigned jobs);
 // each keeping its loaded-file state from one file to the next. done(i,
 // result) is called in order of i, one call at a time, as soon as the
 // results of 0 to i are all in: results are told in argument order,
-// whatever order the workers finish in. slotStarted(slot), when given, runs
-// first on each worker's thread.
+// whatever order the workers finish in.
 template <typename Result>
 void runInOrder(std::size_t count, unsigned workers,
                 const std::function<Result(std::size_t i, LoadedFile &state, const LoadTuning &tuning)> &work,
-                const std::function<void(std::size_t i, Result &result)> &done,
-                const std::function<void(unsigned slot)> &slotStarted = {})
+                const std::function<void(std::size_t i, Result &result)> &done)
 {
     LoadTuning tuning;
     tuning.ranges = std::max(1u, coreCount() / std::max(1u, workers));
@@ -39,9 +37,7 @@ void runInOrder(std::size_t count, unsigned workers,
     std::vector<std::optional<Result>> results(count);
     std::size_t told = 0;
     std::atomic<std::size_t> next{0};
-    runWorkers(workers, [&](unsigned slot) {
-        if (slotStarted)
-            slotStarted(slot);
+    runWorkers(workers, [&](unsigned) {
         LoadedFile state;
         for (std::size_t i; (i = next++) < count;) {
             Result result = work(i, state, tuning);

@@ -1,14 +1,12 @@
 // report: one self-contained HTML page, a row a file with check's verdict
 // and a small picture, sortable where scripts run.
+#include "command_output.h"
 #include "commands.h"
-#include "diagnostics.h"
 #include "file_checks.h"
-#include "inspect.h"
-#include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/utf8_text.h"
-#include "platform/whole_file.h"
+#include "writers/output_guard.h"
 
 #include <cstdio>
 #include <vector>
@@ -36,7 +34,7 @@ std::vector<std::string> partsOf(const std::string &path)
 // its page keeps its links.
 std::string pathFromPage(const std::string &file, const std::string &pageFolder, const std::string &workingFolder)
 {
-    const std::vector<std::string> target = partsOf(file.front() == '/' ? file : workingFolder + "/" + file);
+    const std::vector<std::string> target = partsOf(!file.empty() && file.front() == '/' ? file : workingFolder + "/" + file);
     const std::vector<std::string> from = partsOf(pageFolder);
     std::size_t common = 0;
     while (common < from.size() && common + 1 < target.size() && from[common] == target[common])
@@ -156,11 +154,8 @@ int runReport(const std::vector<std::string> &files, const std::string &output, 
             "height</th><th data-numeric>Frames announced</th><th data-numeric>Frames found</th><th "
             "data-numeric>Duration</th><th data-numeric>Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
     page += rows + "</tbody></table>\n" + PageEnd;
-    try {
-        writeFileWhole(output, page);
-    } catch (const AppError &failure) {
-        reportFailure(output, commandLineText(failure));
-        return 1;
-    }
-    return 0;
+    OutputGuard guard;
+    for (const std::string &file : files)
+        guard.protect(file);
+    return writeCommandOutput(output, page, guard);
 }

@@ -28,11 +28,25 @@ int openOrThrow(const char *path, int flags, unsigned mode = 0666)
     return fd;
 }
 
+FileKind kindOf(mode_t mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFREG: return FileKind::Regular;
+    case S_IFDIR: return FileKind::Folder;
+    case S_IFIFO: return FileKind::Fifo;
+    case S_IFCHR: return FileKind::CharacterDevice;
+    case S_IFBLK: return FileKind::BlockDevice;
+    case S_IFSOCK: return FileKind::Socket;
+    case S_IFLNK: return FileKind::Link;
+    default: return FileKind::Other;
+    }
+}
+
 FileStamp stampFrom(const struct stat &info)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
             static_cast<std::uint64_t>(info.st_size),
-            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, S_ISREG(info.st_mode)};
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, kindOf(info.st_mode)};
 }
 
 } // namespace
@@ -55,6 +69,11 @@ File File::create(const char *path)
     return File(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
+File File::openWrite(const char *path)
+{
+    return File(openOrThrow(path, O_WRONLY));
+}
+
 std::optional<File> File::createNew(const char *path, unsigned mode)
 {
     const int fd = retryInterrupted([&] { return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
@@ -65,35 +84,12 @@ std::optional<File> File::createNew(const char *path, unsigned mode)
     fail(errno, path);
 }
 
-std::optional<File> File::createUnnamed(const char *folder)
-{
-    const int fd = retryInterrupted([&] { return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
-    if (fd >= 0)
-        return File(fd);
-    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
-        return std::nullopt;
-    if (errno == ENOENT)
-        throw FileError(FileError::InvalidFilename); // the folder of the file is not there
-    fail(errno, folder);
-}
-
 File File::standardInput()
 {
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
     if (fd < 0)
         fail(errno);
     return File(fd);
-}
-
-bool File::tryLinkTo(const char *path) const
-{
-    // Through /proc, as any user may; AT_EMPTY_PATH would need a privilege.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (retryInterrupted([&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW); }) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    fail(errno, path);
 }
 
 File::File(File &&other) noexcept : fd_(other.fd_)
@@ -182,6 +178,23 @@ void renameFile(const char *from, const char *to)
         fail(errno, to);
 }
 
+bool renameIfFree(const char *from, const char *to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        fail(errno, to);
+    // A file system that cannot rename without replacing (FAT on an old
+    // kernel): looked at first, with a moment between look and rename.
+    struct stat info {};
+    if (::lstat(to, &info) == 0)
+        return false;
+    renameFile(from, to);
+    return true;
+}
+
 void removeFile(const char *path) noexcept
 {
     ::unlink(path);
@@ -191,6 +204,14 @@ std::optional<FileStamp> stampOf(const char *path)
 {
     struct stat info {};
     if (::stat(path, &info) != 0)
+        return std::nullopt;
+    return stampFrom(info);
+}
+
+std::optional<FileStamp> stampOfName(const char *path)
+{
+    struct stat info {};
+    if (::lstat(path, &info) != 0)
         return std::nullopt;
     return stampFrom(info);
 }
@@ -218,7 +239,7 @@ bool mayCreateFilesIn(const char *folder)
 bool mayWriteFile(const char *path)
 {
     const std::optional<FileStamp> file = stampOf(path);
-    return file && file->regular && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+    return file && file->regular() && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
 std::string randomNameSuffix()

@@ -5,15 +5,20 @@
 #include <optional>
 #include <string>
 
-// A file's identity, size and modification time.
+// What a name stands for.
+enum class FileKind { Regular, Folder, Fifo, CharacterDevice, BlockDevice, Socket, Link, Other };
+
+// A file's identity, kind, size and modification time.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
+    FileKind kind = FileKind::Regular;
     // A regular file, whose size says how much it holds; not a pipe, FIFO,
     // socket or device.
-    bool regular = true;
+    bool regular() const { return kind == FileKind::Regular; }
+    bool sameFileAs(const FileStamp &other) const { return device == other.device && inode == other.inode; }
     bool operator==(const FileStamp &) const = default;
 };
 
@@ -28,13 +33,12 @@ public:
     static File openRead(const char *path, bool waitForWriter = false);
     // Creates the file, or empties it when it exists, for writing.
     static File create(const char *path);
+    // Opens an existing file for writing into it as it is, as a shell's
+    // redirection does: a FIFO's open waits for a reader.
+    static File openWrite(const char *path);
     // Creates a file at path with the permissions mode, for writing; nothing
     // when a file of that name exists already.
     static std::optional<File> createNew(const char *path, unsigned mode);
-    // Creates a file with no name in folder, for writing: no other program
-    // sees it, and if this one ends first nothing is left behind. Nothing
-    // where the file system cannot make such files.
-    static std::optional<File> createUnnamed(const char *folder);
     // Standard input, for reading in order.
     static File standardInput();
 
@@ -57,10 +61,6 @@ public:
     // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);
     void close();
-    // Gives a file made by createUnnamed the name path. False when a file
-    // of that name exists already; other failures throw.
-    bool tryLinkTo(const char *path) const;
-
     int descriptor() const { return fd_; }
 
 private:
@@ -70,6 +70,8 @@ private:
 
 // Renames from to to, replacing any file at to in one step.
 void renameFile(const char *from, const char *to);
+// Renames from to to where no file has that name; false when one has.
+bool renameIfFree(const char *from, const char *to);
 
 // Removes the name path, as far as it can: for clearing up after a failure,
 // where a second error would only hide the first. Safe in a signal handler.
@@ -77,6 +79,8 @@ void removeFile(const char *path) noexcept;
 
 // The file a path names, through links, or nothing when it cannot be found.
 std::optional<FileStamp> stampOf(const char *path);
+// The name itself: a symbolic link is a Link, not what it points to.
+std::optional<FileStamp> stampOfName(const char *path);
 
 // Whether the two paths name one file on disk (the same device and inode):
 // also true through links, and for two spellings on a case-blind file system.

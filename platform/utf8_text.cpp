@@ -71,19 +71,27 @@ std::string withInvalidBytesReplaced(std::string_view text)
 
 std::string xmlEscaped(std::string_view text)
 {
+    // What XML 1.0 takes as text, less carriage returns, which a parser
+    // would read back as line feeds.
+    const auto allowed = [](std::string_view character) {
+        if (character.size() == 1) {
+            const auto c = static_cast<unsigned char>(character[0]);
+            return c >= 0x20 || c == '\t' || c == '\n';
+        }
+        return character != "\xEF\xBF\xBE" && character != "\xEF\xBF\xBF"; // U+FFFE, U+FFFF
+    };
+    const std::string valid = withInvalidBytesReplaced(text);
     std::string escaped;
-    for (const char c : withInvalidBytesReplaced(text)) {
-        switch (c) {
+    for (std::size_t i = 0; i < valid.size();) {
+        const std::string_view character = std::string_view(valid).substr(i, utf8SequenceAt(std::string_view(valid).substr(i)));
+        i += character.size();
+        switch (character[0]) {
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
         case '"': escaped += "&quot;"; break;
         case '\'': escaped += "&#39;"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                escaped += Replacement;
-            else
-                escaped += c;
+        default: escaped += allowed(character) ? character : std::string_view(Replacement);
         }
     }
     return escaped;

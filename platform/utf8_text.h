@@ -16,5 +16,7 @@ bool isValidUtf8(std::string_view text);
 std::string withInvalidBytesReplaced(std::string_view text);
 
 // Text for XML (SVG, HTML): valid UTF-8, '&', '<', '>', '"' and '\'' as
-// entities, and control characters, which XML does not take, as U+FFFD.
+// entities, and what XML 1.0 does not take as text (control characters but
+// tab and line feed, U+FFFE and U+FFFF) as U+FFFD. A carriage return is
+// replaced too: a parser would give it back as a line feed.
 std::string xmlEscaped(std::string_view text);

@@ -177,11 +177,18 @@ TEST(BadInput, SoundFileThatCannotBeWritten)
     TempDir dir;
     const Bytes video = synthVideo(2, 2);
 
-    // The sound file's name leads to a device that is always full: the link
-    // is replaced by the sound file, never written through.
+    // The sound file's name is a link to another file: the link is replaced
+    // by the sound file, never written through.
+    const std::string linked = dir.write("linked.avf", video);
+    dir.write("elsewhere.wav", "another sound");
+    ASSERT_EQ(::symlink("elsewhere.wav", dir.file("linked.wav").c_str()), 0);
+    EXPECT_EQ(dropAndExtract(linked).text(), (Seen{"", 2, "", 44 + 132300 + 2 * 1470}).text());
+    EXPECT_EQ(readBytes(dir.file("elsewhere.wav")), bytesOf("another sound"));
+    // A link to a device is written into, as a shell's redirection does: one
+    // that is always full says so.
     const std::string onFullDisk = dir.write("full.avf", video);
     ASSERT_EQ(::symlink("/dev/full", dir.file("full.wav").c_str()), 0);
-    EXPECT_EQ(dropAndExtract(onFullDisk).text(), (Seen{"", 2, "", 44 + 132300 + 2 * 1470}).text());
+    EXPECT_EQ(dropAndExtract(onFullDisk).text(), (Seen{"", 2, "I/O error 28.", 0}).text());
 
     // A file size limit stops the lead-in part way: the good sound file
     // there before stays as it was, and where there was none, none is left.
@@ -197,6 +204,6 @@ TEST(BadInput, SoundFileThatCannotBeWritten)
     EXPECT_EQ(seen, (Seen{"", 2, "Disk full.", 5000}).text() + " / " + (Seen{"", 2, "Disk full.", NoFile}).text());
     EXPECT_EQ(readBytes(dir.file("limited.wav")), bytesOf(std::string(5000, 'w')));
 
-    for (const char *name : {"full.avf", "limited.avf", "fresh.avf"})
+    for (const char *name : {"linked.avf", "full.avf", "limited.avf", "fresh.avf"})
         EXPECT_EQ(readBytes(dir.file(name)), video) << name;
 }

@@ -276,6 +276,82 @@ TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)
     EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
 }
 
+TEST(CliOutputs, NoneReplacesAnInputOrAVideo)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const auto video = synthVideo(1, 1);
+    dir.write("v.avf", video);
+    dir.write("w.avf", video);
+    ASSERT_EQ(::link(dir.file("v.avf").c_str(), dir.file("hard.svg").c_str()), 0);
+    ASSERT_EQ(::symlink("v.avf", dir.file("soft.svg").c_str()), 0);
+    std::filesystem::create_directory(dir.file("t"));
+    dir.write("t/clip.avf", video);
+    dir.write("t/clip.wav", video); // a video that happens to end in .wav
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"plot", "v.avf", "-o", "v.avf"}, errorLine("v.avf", "is an input of this run; not replaced")},
+        {{"plot", "v.avf", "-o", "./v.avf"}, errorLine("./v.avf", "is an input of this run; not replaced")},
+        {{"plot", "v.avf", "-o", "hard.svg"}, errorLine("hard.svg", "is an input of this run; not replaced")},
+        {{"plot", "v.avf", "-o", "soft.svg"}, errorLine("soft.svg", "is an input of this run; not replaced")},
+        {{"report", "-o", "v.avf", "v.avf", "w.avf"}, errorLine("v.avf", "is an input of this run; not replaced")},
+        // The page's name forgotten: the first video took its place.
+        {{"report", "-o", "v.avf", "w.avf"}, errorLine("v.avf", "is an [AVF-95] video; not replaced")},
+        {{"extract", "t/clip.avf"}, errorLine("t/clip.wav", "is an [AVF-95] video; not replaced")},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = folder.run(c.args);
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+    }
+    for (const char *name : {"v.avf", "w.avf", "t/clip.avf", "t/clip.wav"})
+        EXPECT_EQ(readBytes(dir.file(name)), video) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("soft.svg")));
+}
+
+TEST(CliOutputs, AFifoIsWrittenIntoAndDashIsStandardOutput)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::mkfifo(dir.file("picture.fifo").c_str(), 0600), 0);
+    std::string got;
+    std::thread reader([&] {
+        const int fd = ::open(dir.file("picture.fifo").c_str(), O_RDONLY);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            got.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    });
+    const CliRun plot = folder.run({"plot", "good.avf", "-o", "picture.fifo"});
+    reader.join();
+    EXPECT_EQ(plot.status, 0) << plot.err;
+    EXPECT_EQ(got.rfind("<svg ", 0), 0u) << got.substr(0, 40);
+    EXPECT_EQ(got, folder.run({"plot", "good.avf", "-o", "-"}).out);
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(dir.file("picture.fifo").c_str(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+
+    const CliRun page = folder.run({"report", "-o", "-", "good.avf"});
+    EXPECT_EQ(page.status, 0) << page.err;
+    EXPECT_EQ(page.out.rfind("<!DOCTYPE html>", 0), 0u);
+}
+
+TEST(CliOutputs, BareAndEmptyNamesReadNothingOutsideThem)
+{
+    // Built with -D_GLIBCXX_ASSERTIONS, a read past a name aborts.
+    CliFolder folder;
+    folder.dir().write("clip", synthVideo(1, 1));
+    const CliRun extract = folder.run({"extract", "clip"});
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(readBytes(folder.dir().file("clip.wav")).size(), 44u + 132300 + 1470);
+    const CliRun report = folder.run({"report", "-o", "r.html", ""});
+    EXPECT_EQ(report.signal, 0);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_TRUE(fileExists(folder.dir().file("r.html")));
+}
+
 TEST(CliExtract, AnInterruptedRunLeavesOnlyWholeSoundFiles)
 {
     TempDir dir;

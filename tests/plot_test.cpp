@@ -73,7 +73,9 @@ TEST(CliPlot, ABarStandsAsHighAsItsFrameIsLong)
 TEST(CliPlot, AnyNameGivesAValidDocument)
 {
     TempDir dir;
-    const std::string name = "<b>&amp; caf\xE9\x01.avf";
+    // Latin-1, a control byte, U+FFFE, U+FFFF and a carriage return: none of
+    // them XML text.
+    const std::string name = "<b>&amp; caf\xE9\x01\xEF\xBF\xBE\xEF\xBF\xBF\r.avf";
     dir.write(name, synthVideo(0, 0));
     CliRunOptions options;
     options.workingFolder = dir.path();
@@ -81,7 +83,7 @@ TEST(CliPlot, AnyNameGivesAValidDocument)
     ASSERT_EQ(run.status, 0) << run.err;
     const auto [valid, title] = parseXml(run.out);
     EXPECT_TRUE(valid);
-    EXPECT_EQ(title, QString::fromUtf8("<b>&amp; caf\xEF\xBF\xBD\xEF\xBF\xBD.avf"));
+    EXPECT_EQ(title, QString("<b>&amp; caf") + QString(5, QChar(0xFFFD)) + ".avf");
     // With no frame: the lead-in's waveform and an empty size plot.
     EXPECT_NE(run.out.find("0 frames (0 announced)"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "writers/output_guard.h"
 #include "writers/wav_file.h"
 
 #include <gtest/gtest.h>
@@ -245,13 +246,13 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
                              std::filesystem::directory_iterator());
     };
     const auto openBefore = openFiles();
-    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.snapshot); }), "I/O error 28");
+    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.snapshot, OutputGuard()); }), "I/O error 28");
     EXPECT_EQ(openFiles(), openBefore);
-    // "Extract Audio" replaces such a link with the sound file instead of
-    // writing through it.
-    EXPECT_EQ(extractError(state), "no error");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("clip.wav")));
-    EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
+    // "Extract Audio" writes into a device as a shell's redirection does,
+    // and leaves the link as it was.
+    EXPECT_EQ(extractError(state), "I/O error 28");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("clip.wav")));
+    EXPECT_EQ(openFiles(), openBefore);
     std::filesystem::remove(dir.file("clip.wav"));
 
     // The folder is gone by the time the button is pressed.
@@ -321,9 +322,8 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     loadAndScan(state, dir.write("clip.avf", synthVideo(1, 1)));
     const ExtractionPlan plan = planExtraction(state);
     const Bytes longer(400000, 0xEE);
-    for (auto write : {+[](const ExtractionPlan &p, const Snapshot &d) { writeWavInPlace(p, d); },
-                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWavReplacing(p, d); },
-                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWavViaTemporaryName(p, d); }}) {
+    for (auto write : {+[](const ExtractionPlan &p, const Snapshot &d) { writeWavInPlace(p, d, OutputGuard()); },
+                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWav(p, d, OutputGuard()); }}) {
         dir.write("clip.wav", longer);
         write(plan, state.snapshot);
         EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
@@ -331,48 +331,45 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
 }
 
-TEST(WavWriters, ReplacingWritersLeaveTheOldFileOrTheWholeNewOne)
+TEST(WavWriters, TheReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
 {
     TempDir dir;
     LoadedFile state;
     loadAndScan(state, dir.write("clip.avf", synthVideo(2, 2)));
     const ExtractionPlan plan = planExtraction(state);
-    writeWavInPlace(plan, state.snapshot);
+    writeWavInPlace(plan, state.snapshot, OutputGuard());
     const Bytes window = readBytes(dir.file("clip.wav"));
 
-    using Writer = void (*)(const ExtractionPlan &, const Snapshot &, void (*)(const char *));
-    for (Writer write : {&writeWavReplacing, &writeWavViaTemporaryName}) {
-        // A write that fails part way: the old file stays, nothing else is left.
-        const std::string old = "an earlier sound file";
-        dir.write("clip.wav", old);
-        const std::string said = runInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{50000, 50000};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            try {
-                write(plan, state.snapshot, nullptr);
-            } catch (const AppError &e) {
-                return std::string(e.what());
-            }
-            return std::string("written");
-        });
-        EXPECT_EQ(said, "Disk full");
-        const Bytes kept = readBytes(dir.file("clip.wav"));
-        EXPECT_EQ(std::string(kept.begin(), kept.end()), old);
-        EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
+    // A write that fails part way: the old file stays, nothing else is left.
+    const std::string old = "an earlier sound file";
+    dir.write("clip.wav", old);
+    const std::string said = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{50000, 50000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            writeWav(plan, state.snapshot, OutputGuard());
+        } catch (const AppError &e) {
+            return std::string(e.what());
+        }
+        return std::string("written");
+    });
+    EXPECT_EQ(said, "Disk full");
+    const Bytes kept = readBytes(dir.file("clip.wav"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), old);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
 
-        // A complete write over it, and one where there was none: the bytes
-        // the window writes, with the permissions of an ordinary new file.
-        write(plan, state.snapshot, nullptr);
-        EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
-        std::filesystem::remove(dir.file("clip.wav"));
-        const mode_t mask = ::umask(027);
-        write(plan, state.snapshot, nullptr);
-        ::umask(mask);
-        EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
-        struct stat info {};
-        ASSERT_EQ(::stat(dir.file("clip.wav").c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0640u);
-        EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
-    }
+    // A complete write over it, and one where there was none: the bytes
+    // the window writes, with the permissions of an ordinary new file.
+    writeWav(plan, state.snapshot, OutputGuard());
+    EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
+    std::filesystem::remove(dir.file("clip.wav"));
+    const mode_t mask = ::umask(027);
+    writeWav(plan, state.snapshot, OutputGuard());
+    ::umask(mask);
+    EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("clip.wav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
 }

@@ -49,18 +49,32 @@ private slots:
         QCOMPARE(readBytes(dir_->file("g.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
     }
 
+    void extractRefusalIsShownAndTheButtonStays_data()
+    {
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the video itself") << "song.wav" << "song.wav"
+                                          << "Not written: the sound file would replace the video file itself.";
+        QTest::newRow("another video where the sound goes")
+            << "clip.avf" << "clip.wav" << "%1/clip.wav is an [AVF-95] video; not replaced.";
+    }
+
     void extractRefusalIsShownAndTheButtonStays()
     {
-        drop({goodFile("song.wav", 2)});
-        const auto before = readBytes(dir_->file("song.wav"));
+        QFETCH(QString, video);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
+        goodFile("clip.wav", 1);
+        drop({goodFile(video, 2)});
+        const auto before = readBytes(dir_->file(kept.toStdString()));
         QTest::mouseClick(extract(), Qt::LeftButton);
         const QVector<SeenBox> seen = boxes_->take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().caption, QString("Tessivar"));
-        QCOMPARE(seen.first().text,
-                 QString("Not written: the sound file would replace the video file itself."));
+        QCOMPARE(seen.first().text, text.arg(QString::fromStdString(dir_->path())));
         QCOMPARE(seen.first().icon, QMessageBox::Critical);
-        QCOMPARE(readBytes(dir_->file("song.wav")), before);
+        QCOMPARE(readBytes(dir_->file(kept.toStdString())), before);
         QVERIFY(extract()->isEnabled());
     }
 };

@@ -1,6 +1,8 @@
 // The overview window: its plots, the frame cursor it shares with the list, saving, and closing with the main window.
 #include "window_fixture.h"
 
+#include "writers/output_guard.h"
+
 #include <map>
 
 class WindowOverviewTest : public WindowFixture {
@@ -100,8 +102,14 @@ private slots:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + " in " + QString::number(bytes.size()) + " bytes"));
         QVERIFY(texts > 0);
         const QString png = QString::fromStdString(dir_->file("view.png"));
-        QVERIFY(overview->saveView(png));
+        overview->saveView(png);
         QCOMPARE(QImage(png).size(), overview->size() * overview->devicePixelRatio());
+        // Never over the video itself, nor any other.
+        const QString video = QString::fromStdString(dir_->file("twice.avf"));
+        const auto before = readBytes(video.toStdString());
+        for (const QString &name : {video, goodFile("other.avf")})
+            QVERIFY_THROWS_EXCEPTION(OutputRefused, overview->saveView(name));
+        QCOMPARE(readBytes(video.toStdString()), before);
 
         // The overview is no window of its own for the program: closing the
         // main window closes it, and no window is left to keep the program.

@@ -4,14 +4,14 @@
 #include "overview_plots.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
-#include "platform/app_error.h"
 #include "platform/path_text.h"
-#include "platform/whole_file.h"
 #include "video/frame_scan.h"
 #include "video/loaded_file.h"
+#include "writers/output_guard.h"
 #include "writers/plot_svg.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -134,23 +134,28 @@ void OverviewWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
-bool OverviewWindow::saveView(const QString &path)
+void OverviewWindow::saveView(const QString &path)
 {
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return grab().save(path, "PNG");
     if (!summary_)
-        return false;
-    PlotOptions options;
-    options.width = plots_->width();
-    options.height = plots_->height() + summaryLine_->height();
-    options.fromSeconds = plots_->view().from;
-    options.toSeconds = plots_->view().to;
-    try {
-        writeFileWhole(QFile::encodeName(path).toStdString(), plotSvg(*summary_, file_, file_.fileName, options));
-    } catch (const AppError &) {
-        return false;
+        return;
+    std::string contents;
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        grab().save(&buffer, "PNG");
+        contents = png.toStdString();
+    } else {
+        PlotOptions options;
+        options.width = plots_->width();
+        options.height = plots_->height() + summaryLine_->height();
+        options.fromSeconds = plots_->view().from;
+        options.toSeconds = plots_->view().to;
+        contents = plotSvg(*summary_, file_, file_.fileName, options);
     }
-    return true;
+    OutputGuard guard;
+    guard.protect(file_.openedStamp);
+    guard.write(QFile::encodeName(path).toStdString(), contents);
 }
 
 void OverviewWindow::saveWithDialog()
@@ -158,6 +163,6 @@ void OverviewWindow::saveWithDialog()
     const QString path = QFileDialog::getSaveFileName(this, tr("Save the overview"), QString(),
                                                       tr("SVG pictures (*.svg);;PNG pictures (*.png)"),
                                                       nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty() && !saveView(path))
-        showErrorBox(this, tr("Not saved: %1").arg(path));
+    if (!path.isEmpty())
+        runHandler(this, [&] { saveView(path); });
 }

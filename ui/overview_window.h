@@ -29,9 +29,11 @@ public:
     // "frame 7 @ 172000": the frame under the cursor, the window's
     // accessible value; empty for none.
     QString cursorText() const;
-    // What is shown as SVG through tessivar-cli plot's drawing, or as PNG;
-    // false when it could not be written.
-    bool saveView(const QString &path);
+    // Writes what is shown to path: as SVG through tessivar-cli plot's
+    // drawing, or as PNG for a name ending in ".png"; through the output
+    // guard, so the loaded video and any other stay. Throws the refusal or
+    // the file error.
+    void saveView(const QString &path);
 
     const FrameSummary *summary() const { return summary_.get(); }
     QWidget *sizePlot() const;

@@ -33,7 +33,7 @@ void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, St
     state.longFrame = tuning.longFrame;
     state.longFrameBytes = tuning.longFrameBytes;
     state.openedStamp = file.stamp();
-    if (!state.openedStamp.regular && streams == StreamReading::ToTheEnd) {
+    if (!state.openedStamp.regular() && streams == StreamReading::ToTheEnd) {
         // A pipe, FIFO or device tells nothing of its size: read in order.
         StreamRead read = readStreamAndScan(file, tuning);
         state.fileSize = read.size;
@@ -90,7 +90,7 @@ AvfHeader peekHeader(const std::string &path)
     try {
         const File file = File::openRead(path.c_str());
         const FileStamp stamp = file.stamp();
-        return readHeader(file, stamp.regular ? stamp.size : 0);
+        return readHeader(file, stamp.regular() ? stamp.size : 0);
     } catch (const AppError &) {
         return {};
     }

@@ -1,7 +1,6 @@
 #include "wav_file.h"
 
-#include "platform/whole_file.h"
-
+#include "output_guard.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/little_endian.h"
@@ -56,37 +55,29 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
     return header;
 }
 
-void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video)
+void writeWav(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard)
 {
     throwIfRefused(plan);
-    File file = File::create(plan.outputPath.c_str());
-    writeSound(file, plan, video);
-    file.close();
+    guard.write(plan.outputPath, [&](File &file) { writeSound(file, plan, video); });
 }
 
-void writeWavReplacing(const ExtractionPlan &plan, const Snapshot &video,
-                       void (*started)(const char *temporaryPath))
+void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard)
 {
     throwIfRefused(plan);
-    writeReplacing(plan.outputPath, [&](File &file) { writeSound(file, plan, video); }, started);
-}
-
-void writeWavViaTemporaryName(const ExtractionPlan &plan, const Snapshot &video,
-                              void (*started)(const char *temporaryPath))
-{
-    throwIfRefused(plan);
-    writeViaTemporaryName(plan.outputPath, [&](File &file) { writeSound(file, plan, video); }, started);
+    guard.writeInPlace(plan.outputPath, [&](File &file) { writeSound(file, plan, video); });
 }
 
 std::string extractAudio(const LoadedFile &state)
 {
     const ExtractionPlan plan = planExtraction(state);
     throwIfRefused(plan);
+    OutputGuard guard;
+    guard.protect(state.openedStamp);
     // Where the folder takes no new file but the old sound file may be
     // written, writing it in place is the only way left.
     if (!mayCreateFilesIn(folderOf(plan.outputPath).c_str()) && mayWriteFile(plan.outputPath.c_str()))
-        writeWavInPlace(plan, state.snapshot);
+        writeWavInPlace(plan, state.snapshot, guard);
     else
-        writeWavReplacing(plan, state.snapshot);
+        writeWav(plan, state.snapshot, guard);
     return plan.outputPath;
 }

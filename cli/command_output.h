@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class OutputGuard;
+
+// The one output file of plot and report: "-" is standard output; any other
+// path is written through guard, which keeps the run's inputs and videos.
+// A refusal or a failure is told on standard error, named by the output's
+// path. Returns the exit status: 0 when written, 1 when not.
+int writeCommandOutput(const std::string &output, std::string_view contents, const OutputGuard &guard);

@@ -1,0 +1,112 @@
+#include "interrupts.h"
+
+#include "file.h"
+
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Whole steps under way, and the interrupt that came (0 while none did).
+// Both sides look at the other's after setting their own, in one order, so
+// that either the handler sees a step under way or the step sees the
+// interrupt.
+std::atomic<int> stepsUnderWay{0};
+std::atomic<int> interrupt{0};
+
+// A slot a thread: the signal handler reads them, hence fixed arrays.
+struct TemporarySlot {
+    std::atomic<bool> inUse{false};
+    char path[PATH_MAX + 1] = {};
+};
+constexpr int SlotCount = 512;
+TemporarySlot temporaries[SlotCount];
+std::atomic<int> slotsTaken{0};
+
+TemporarySlot *slotOfThisThread() noexcept
+{
+    thread_local int slot = -1;
+    if (slot < 0)
+        slot = slotsTaken++;
+    return slot < SlotCount ? &temporaries[slot] : nullptr;
+}
+
+[[noreturn]] void removeTemporariesAndDie(int signal) noexcept
+{
+    for (TemporarySlot &slot : temporaries)
+        if (slot.inUse)
+            removeFile(slot.path);
+    std::signal(signal, SIG_DFL);
+    // Inside the handler the signal is held back until it returns: let it
+    // through now.
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+    ::_exit(128 + signal); // not reached: the signal ends the program
+}
+
+extern "C" void onInterrupt(int signal)
+{
+    int expected = 0;
+    interrupt.compare_exchange_strong(expected, signal);
+    if (stepsUnderWay.load() == 0)
+        removeTemporariesAndDie(interrupt.load());
+    // A whole step is under way: the last to end dies.
+}
+
+} // namespace
+
+void endWholeOnInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    for (int signal : Signals)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (int signal : Signals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+WholeStep::WholeStep()
+{
+    ++stepsUnderWay;
+    if (interrupt.load() != 0) {
+        // Too late to start: the program is ending.
+        if (--stepsUnderWay == 0)
+            removeTemporariesAndDie(interrupt.load());
+        for (;;)
+            ::pause();
+    }
+}
+
+WholeStep::~WholeStep()
+{
+    if (--stepsUnderWay == 0 && interrupt.load() != 0)
+        removeTemporariesAndDie(interrupt.load());
+}
+
+void noteTemporaryFile(const char *path) noexcept
+{
+    TemporarySlot *slot = slotOfThisThread();
+    const std::size_t n = std::strlen(path);
+    if (!slot || n > PATH_MAX)
+        return; // no such name can be made
+    std::memcpy(slot->path, path, n + 1);
+    slot->inUse = true;
+}
+
+void forgetTemporaryFile() noexcept
+{
+    if (TemporarySlot *slot = slotOfThisThread())
+        slot->inUse = false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// How an interrupt (SIGINT, SIGTERM or SIGHUP) ends a program that asked
+// for it: at once, by that signal, so that shells and xargs see it, but
+// never in the middle of a step that must be whole (a result written, a
+// temporary file made and noted): such a step ends first. Before the
+// program dies, the temporary files still noted are removed.
+void endWholeOnInterrupt();
+
+// A step an interrupt does not cut. Steps are short (a system call or two),
+// so an interrupt waits for them; a thread that starts one after the
+// interrupt came waits for the end instead.
+class WholeStep {
+public:
+    WholeStep();
+    ~WholeStep();
+    WholeStep(const WholeStep &) = delete;
+    WholeStep &operator=(const WholeStep &) = delete;
+};
+
+// The temporary file the calling thread is making, to be removed if the
+// program is interrupted before it is forgotten. Note it in the same whole
+// step that makes the file. Safe in a signal handler.
+void noteTemporaryFile(const char *path) noexcept;
+void forgetTemporaryFile() noexcept;

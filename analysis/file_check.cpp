@@ -1,6 +1,7 @@
 #include "file_check.h"
 
 #include "extraction_plan.h"
+#include "video/load.h"
 #include "video/loaded_file.h"
 #include "video/marker_census.h"
 
@@ -39,11 +40,17 @@ std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &cen
     return problems;
 }
 
-Problem loadProblem(const std::string &text)
+Problem loadProblem(LoadOutcome outcome, const std::string &text)
 {
-    if (text == "invalid file!")
-        return {"not-avf", text};
-    if (text == "Range check error.")
-        return {"too-large", text};
+    switch (outcome) {
+    case LoadOutcome::NotAvf: return {"not-avf", text};
+    case LoadOutcome::TooLarge: return {"too-large", text};
+    case LoadOutcome::TooManyFrames: return {"too-many-frames", text};
+    case LoadOutcome::OutOfMemory: return {"out-of-memory", text};
+    case LoadOutcome::ChangedWhileRead: return {"changed-while-read", text};
+    case LoadOutcome::Accepted:
+    case LoadOutcome::Folder:
+    case LoadOutcome::Unreadable: break;
+    }
     return {"unreadable", text};
 }

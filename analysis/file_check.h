@@ -5,6 +5,7 @@
 
 struct LoadedFile;
 struct MarkerCensus;
+enum class LoadOutcome;
 
 // A fact about a file that keeps it from being whole: a stable code for
 // programs and a text for people.
@@ -21,5 +22,6 @@ struct Problem {
 // that holds no more markers than it lists. Empty when the file is whole.
 std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &census);
 
-// The problem of a file that could not be loaded, from the load's text.
-Problem loadProblem(const std::string &text);
+// The problem of a file that could not be loaded: its code from the load's
+// outcome, and text as the front end tells it.
+Problem loadProblem(LoadOutcome outcome, const std::string &text);

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "file_checks.h"
 #include "json_path.h"
+#include "json_records.h"
 #include "standard_output.h"
 #include "text_escape.h"
 #include "platform/standard_streams.h"
@@ -15,26 +16,27 @@
 int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs)
 {
     const bool terminal = isTerminal(STDOUT_FILENO);
-    nlohmann::ordered_json documents = nlohmann::ordered_json::array();
-    const std::size_t withProblems = checkFiles(files, jobs, false, [&](const FileCheck &check) {
-        if (format == TableFormat::Json) {
+    JsonRecords records(format == TableFormat::JsonLines);
+    const bool json = format == TableFormat::Json || format == TableFormat::JsonLines;
+    const CheckCounts counts = checkFiles(files, jobs, false, [&](const FileCheck &check) {
+        if (json) {
             nlohmann::ordered_json entry;
             putPath(entry, check.path);
             entry["problems"] = nlohmann::ordered_json::array();
             for (const Problem &problem : check.problems)
                 entry["problems"].push_back({{"code", problem.code}, {"text", problem.text}});
-            documents.push_back(std::move(entry));
+            records.add(entry);
             return;
         }
         const std::string name = shownName(check.path, terminal);
-        if (check.problems.empty())
-            printOut(name + ": ok\n");
+        std::string lines = check.problems.empty() ? name + ": ok\n" : "";
         for (const Problem &problem : check.problems)
-            printOut(name + ": " + problem.text + "\n");
+            lines += name + ": " + problem.text + "\n";
+        printOut(lines);
     });
-    if (format == TableFormat::Json)
-        printOut(jsonText(documents));
-    if (files.size() > 1)
-        std::fprintf(stderr, "%zu ok, %zu with problems\n", files.size() - withProblems, withProblems);
-    return withProblems > 0 ? 1 : 0;
+    if (json)
+        records.finish();
+    if (counts.checked > 1)
+        std::fprintf(stderr, "%zu ok, %zu with problems\n", counts.checked - counts.withProblems, counts.withProblems);
+    return counts.withProblems > 0 ? 1 : 0;
 }

@@ -37,8 +37,10 @@ public:
             return;
         const std::string path = csvField(report.path);
         if (report.listsFrames) {
+            std::string rows;
             for (std::size_t k = 0; k < report.frameCount; ++k)
-                printOut(path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + "\n");
+                rows += path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + "\n";
+            printOut(rows);
             return;
         }
         std::string row = path;

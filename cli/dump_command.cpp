@@ -45,26 +45,32 @@ std::string lineText(const DumpLine &line, bool colored)
 
 int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color)
 {
-    LoadedFile state;
-    LoadTuning tuning;
-    if (bytes > DumpBytes) {
-        // More than the snapshot keeps of every frame: kept for this one.
-        tuning.longFrame = frame;
-        tuning.longFrameBytes = bytes;
+    try {
+        LoadedFile state;
+        LoadTuning tuning;
+        if (bytes > DumpBytes) {
+            // More than the snapshot keeps of every frame: kept for this one.
+            tuning.longFrame = frame;
+            tuning.longFrameBytes = bytes;
+        }
+        const LoadResult loaded = loadForCommandLine(state, file, tuning);
+        if (!loaded.accepted()) {
+            reportFailure(file, commandLineText(loaded));
+            return 1;
+        }
+        if (frame >= state.framesFound) {
+            reportFailure(file, "no frame " + std::to_string(frame) + ": " + std::to_string(state.framesFound)
+                                    + " frames found");
+            return 1;
+        }
+        const bool colored = useColor(color);
+        const FrameHead head = frameHead(state, frame, bytes);
+        std::string lines;
+        for (const DumpLine &line : dumpLines(head.bytes.data(), head.bytes.size(), head.offset))
+            lines += lineText(line, colored);
+        printOut(lines);
+        return 0;
+    } catch (...) {
+        return reportFailedFile(file);
     }
-    const std::string error = loadForCommandLine(state, file, tuning);
-    if (!error.empty()) {
-        reportFailure(file, error);
-        return 1;
-    }
-    if (frame >= state.framesFound) {
-        reportFailure(file, "no frame " + std::to_string(frame) + ": " + std::to_string(state.framesFound)
-                                + " frames found");
-        return 1;
-    }
-    const bool colored = useColor(color);
-    const FrameHead head = frameHead(state, frame, bytes);
-    for (const DumpLine &line : dumpLines(head.bytes.data(), head.bytes.size(), head.offset))
-        printOut(lineText(line, colored));
-    return 0;
 }

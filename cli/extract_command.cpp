@@ -6,7 +6,6 @@
 #include "ordered_batch.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
-#include "platform/interrupts.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
 #include "writers/output_guard.h"
@@ -88,9 +87,9 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
         return {Outcome::Kind::NamedBefore, job.input, {}};
     if (!job.refusal.empty())
         return failure(job.input, errorBoxText(job.refusal));
-    const std::string error = loadForCommandLine(state, job.input, tuning);
-    if (!error.empty())
-        return failure(job.input, error);
+    const LoadResult loaded = loadForCommandLine(state, job.input, tuning);
+    if (!loaded.accepted())
+        return failure(job.input, commandLineText(loaded));
     const ExtractionPlan plan = planExtraction(state, outputFolder);
     if (!plan.refusal.empty())
         return failure(job.input, errorBoxText(plan.refusal));
@@ -110,7 +109,6 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
 {
     const Batch batch = planJobs(files, options.outputFolder);
     const std::vector<Job> &jobs = batch.jobs;
-    endWholeOnInterrupt();
     ProgressLine progress(files.size(), false);
     std::size_t written = 0;
     std::size_t failed = 0;
@@ -126,7 +124,8 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
             }
             written += result.kind == Outcome::Kind::Written;
             progress.advance(jobs[i].input);
-        });
+        },
+        [&](std::size_t i, const std::exception_ptr &failed) { return failure(jobs[i].input, failureText(failed)); });
     progress.finish();
     if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);

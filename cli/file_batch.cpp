@@ -12,15 +12,24 @@ int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, con
     for (const std::string &path : files) {
         FileReport report;
         report.path = path;
-        report.error = loadForCommandLine(state, path);
+        const LoadResult loaded = loadForCommandLine(state, path);
         progress.advance(path);
-        if (report.error.empty()) {
-            describe(state, report);
-        } else {
+        if (!loaded.accepted())
+            report.error = commandLineText(loaded);
+        try {
+            if (report.error.empty()) {
+                describe(state, report);
+                writer.write(report);
+            }
+        } catch (...) {
+            // Whole or not at all: nothing of a result that failed is out.
+            report = {path, failureText(std::current_exception())};
+        }
+        if (!report.error.empty()) {
             reportFailure(path, report.error);
             status = 1;
+            writer.write(report);
         }
-        writer.write(report);
     }
     progress.finish();
     writer.finish();
@@ -31,7 +40,8 @@ std::unique_ptr<ReportWriter> makeReportWriter(TableFormat format, std::size_t f
                                                std::vector<std::string> csvColumns)
 {
     switch (format) {
-    case TableFormat::Json: return makeJsonWriter();
+    case TableFormat::Json: return makeJsonWriter(false);
+    case TableFormat::JsonLines: return makeJsonWriter(true);
     case TableFormat::Csv: return makeCsvWriter(std::move(csvColumns));
     case TableFormat::Text: break;
     }

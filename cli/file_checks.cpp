@@ -14,9 +14,9 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 {
     FileCheck check;
     check.path = path;
-    const std::string error = loadForCommandLine(state, path, tuning);
-    if (!error.empty()) {
-        check.problems.push_back(loadProblem(error));
+    const LoadResult loaded = loadForCommandLine(state, path, tuning);
+    if (!loaded.accepted()) {
+        check.problems.push_back(loadProblem(loaded.outcome, commandLineText(loaded)));
         return check;
     }
     check.loaded = true;
@@ -29,7 +29,7 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
     try {
         check.problems = problemsOf(state, censusOfMarkers(path));
     } catch (const AppError &failure) {
-        check.problems.push_back(loadProblem(commandLineText(failure)));
+        check.problems.push_back(loadProblem(LoadOutcome::Unreadable, commandLineText(failure)));
     }
     if (pictures) {
         PlotOptions small;
@@ -43,21 +43,29 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 
 } // namespace
 
-std::size_t checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
+CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done)
 {
-    ProgressLine progress(files.size(), true);
-    std::size_t withProblems = 0;
+    const std::vector<std::string> once = eachFileOnce(files);
+    ProgressLine progress(once.size(), true);
+    CheckCounts counts;
+    counts.checked = once.size();
     runInOrder<FileCheck>(
-        files.size(), workersFor(files, jobs),
+        once.size(), workersFor(once, jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return checkOne(files[i], state, tuning, pictures);
+            return checkOne(once[i], state, tuning, pictures);
         },
         [&](std::size_t i, FileCheck &check) {
-            withProblems += !check.problems.empty();
-            progress.advance(files[i]);
+            counts.withProblems += !check.problems.empty();
+            progress.advance(once[i]);
             done(check);
+        },
+        [&](std::size_t i, const std::exception_ptr &failure) {
+            FileCheck failed;
+            failed.path = once[i];
+            failed.problems.push_back(loadProblem(failureOutcome(failure), failureText(failure)));
+            return failed;
         });
     progress.finish();
-    return withProblems;
+    return counts;
 }

@@ -22,8 +22,13 @@ struct FileCheck {
     std::string picture;
 };
 
-// Checks each file, several at a time, and hands the results to done in
-// argument order, with the progress line on a terminal. Returns how many
-// files have problems.
-std::size_t checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
+// Checks each file once (a file named twice, ./a.avf after a.avf, is
+// checked under its first name), several at a time, and hands the results to
+// done in argument order, with the progress line on a terminal. Returns how
+// many files were checked, and how many of them have problems.
+struct CheckCounts {
+    std::size_t checked = 0;
+    std::size_t withProblems = 0;
+};
+CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done);

@@ -1,5 +1,6 @@
 #include "inspect.h"
 
+#include "diagnostics.h"
 #include "platform/app_error.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
@@ -14,22 +15,60 @@ std::string commandLineText(const AppError &error)
     return errorBoxText(error.what());
 }
 
-std::string loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
+std::string failureText(const std::exception_ptr &failure)
 {
     try {
-        const LoadOutcome outcome = path == StandardInputName
-                                      ? loadStandardInput(state, tuning)
-                                      : loadFile(state, path, tuning, StreamReading::ToTheEnd);
-        if (outcome == LoadOutcome::Rejected)
-            return "invalid file!";
-        // Best effort: a rewrite in place at the same size and time is not seen.
-        if (state.openedStamp != state.readStamp)
-            return errorBoxText("File changed while it was read");
-        scanLoadedFile(state);
-        return {};
-    } catch (const AppError &error) {
-        return commandLineText(error);
+        std::rethrow_exception(failure);
     } catch (const std::bad_alloc &) {
         return errorBoxText(OutOfMemoryError().what());
+    } catch (const AppError &error) {
+        return commandLineText(error);
+    } catch (const std::exception &error) {
+        return errorBoxText(error.what());
+    } catch (...) {
+        return "Unknown error.";
     }
+}
+
+int reportFailedFile(const std::string &path)
+{
+    reportFailure(path, failureText(std::current_exception()));
+    return 1;
+}
+
+LoadOutcome failureOutcome(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return LoadOutcome::OutOfMemory;
+    } catch (const OutOfMemoryError &) {
+        return LoadOutcome::OutOfMemory;
+    } catch (...) {
+        return LoadOutcome::Unreadable;
+    }
+}
+
+std::string commandLineText(const LoadResult &result)
+{
+    return errorBoxText(result.systemText);
+}
+
+LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
+{
+    LoadResult result = path == StandardInputName ? loadStandardInput(state, tuning)
+                                                  : loadFile(state, path, tuning, StreamReading::ToTheEnd);
+    if (!result.accepted())
+        return result;
+    if (changedWhileRead(state))
+        return changedWhileReadResult();
+    try {
+        scanLoadedFile(state);
+    } catch (const std::bad_alloc &) {
+        const std::string text = OutOfMemoryError().what();
+        return {LoadOutcome::OutOfMemory, text, text};
+    } catch (const AppError &error) {
+        return {LoadOutcome::Unreadable, error.what(), error.what()};
+    }
+    return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "video/load.h"
 #include "video/read_scan.h"
 
+#include <exception>
 #include <string>
 
 class AppError;
@@ -12,9 +14,20 @@ struct LoadedFile;
 // levels of symbolic links.").
 std::string commandLineText(const AppError &error);
 
+// Whatever failed, as the command line tells it: "Out of memory." for
+// memory that ran out, a thread that could not start in the system's words.
+std::string failureText(const std::exception_ptr &failure);
+// Tells the failure being handled (called in a catch block) for path, as
+// "tessivar-cli: PATH: Out of memory.", and returns the exit status 1.
+int reportFailedFile(const std::string &path);
+// Its kind, for check's code: out of memory, or unreadable.
+LoadOutcome failureOutcome(const std::exception_ptr &failure);
+
+// The text of a load that failed, as the command line tells it.
+std::string commandLineText(const LoadResult &result);
+
 // Loads and scans the file at path into state as a drop on the window does;
 // a pipe, FIFO or device is read in order to its end, and "-" is standard
-// input. Returns the text of what went wrong ("invalid file!", "File not
-// found.", ...), or an empty text when the file loaded. A file whose size or
-// modification time changed while it was read is not used.
-std::string loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});
+// input. A file whose size or modification time changed while it was read
+// is not used.
+LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});

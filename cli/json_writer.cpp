@@ -1,8 +1,7 @@
-// JSON for programs: one array, an object a file.
-#include "report_writer.h"
-
+// JSON for programs: one array, an object a file; or JSON Lines.
 #include "json_path.h"
-#include "standard_output.h"
+#include "json_records.h"
+#include "report_writer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +9,8 @@ namespace {
 
 class JsonWriter : public ReportWriter {
 public:
+    explicit JsonWriter(bool lines) : records_(lines) {}
+
     void write(const FileReport &report) override
     {
         nlohmann::ordered_json entry;
@@ -19,21 +20,23 @@ public:
         } else {
             for (const ReportNumber &number : report.numbers)
                 entry[number.key] = number.value;
-            if (report.listsFrames)
-                entry["offsets"] = std::vector<std::uint32_t>(report.frames, report.frames + report.frameCount);
+            if (report.listsFrames) {
+                records_.add(entry, "offsets", report.frames, report.frameCount);
+                return;
+            }
         }
-        documents_.push_back(std::move(entry));
+        records_.add(entry);
     }
 
-    void finish() override { printOut(jsonText(documents_)); }
+    void finish() override { records_.finish(); }
 
 private:
-    nlohmann::ordered_json documents_ = nlohmann::ordered_json::array();
+    JsonRecords records_;
 };
 
 } // namespace
 
-std::unique_ptr<ReportWriter> makeJsonWriter()
+std::unique_ptr<ReportWriter> makeJsonWriter(bool lines)
 {
-    return std::make_unique<JsonWriter>();
+    return std::make_unique<JsonWriter>(lines);
 }

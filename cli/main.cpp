@@ -5,6 +5,8 @@
 #include "ordered_batch.h"
 #include "standard_output.h"
 #include "layout/frame_dump.h"
+#include "inspect.h"
+#include "platform/interrupts.h"
 #include "platform/standard_streams.h"
 #include "video/load.h"
 #include "writers/plot_svg.h"
@@ -22,16 +24,31 @@ constexpr const char *Commands[] = {"info", "frames", "extract", "dump", "plot",
 
 // A closed pipe on standard output ends the program quietly, as it ends
 // other tools, even when the parent left SIGPIPE ignored. A file size limit
-// makes a write fail with "File too large" rather than kill the program.
+// makes a write fail with "File too large" rather than kill the program. An
+// interrupt ends it by that signal, with every result out whole.
 void setUpSignals()
 {
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_IGN);
+    endWholeOnInterrupt();
 }
 
-TableFormat formatOf(bool json, bool csv)
+TableFormat formatOf(bool json, bool jsonLines, bool csv)
 {
-    return json ? TableFormat::Json : csv ? TableFormat::Csv : TableFormat::Text;
+    return json ? TableFormat::Json : jsonLines ? TableFormat::JsonLines : csv ? TableFormat::Csv : TableFormat::Text;
+}
+
+// --json and --json-lines, apart from each other and from --csv when given.
+void addJsonFlags(CLI::App *command, bool &json, bool &jsonLines, CLI::Option *csv = nullptr)
+{
+    CLI::Option *array = command->add_flag("--json", json, "one JSON document: an array with an object per file");
+    CLI::Option *lines = command->add_flag("--json-lines", jsonLines,
+                                           "JSON Lines: an object per file, a line each, whole even if interrupted");
+    lines->excludes(array);
+    if (csv) {
+        csv->excludes(array);
+        csv->excludes(lines);
+    }
 }
 
 // --jobs as given, or 0 when it was not: the default.
@@ -69,17 +86,16 @@ int run(int argc, char **argv)
 
     std::vector<std::string> files;
     bool json = false;
+    bool jsonLines = false;
     bool csv = false;
 
     CLI::App *info = app.add_subcommand("info", "Header lines, frames found and size of each file");
     info->add_option("FILE", files, "video files")->required();
-    CLI::Option *infoJson = info->add_flag("--json", json, "one JSON document: an array with an object per file");
-    info->add_flag("--csv", csv, "CSV: a row per file")->excludes(infoJson);
+    addJsonFlags(info, json, jsonLines, info->add_flag("--csv", csv, "CSV: a row per file"));
 
     CLI::App *frames = app.add_subcommand("frames", "The frame list of each file: \"frame k @ offset\"");
     frames->add_option("FILE", files, "video files")->required();
-    CLI::Option *framesJson = frames->add_flag("--json", json, "one JSON document: an array with an object per file");
-    frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset")->excludes(framesJson);
+    addJsonFlags(frames, json, jsonLines, frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset"));
 
     // Only one command is parsed: its --jobs goes here.
     std::string jobs;
@@ -108,7 +124,7 @@ int run(int argc, char **argv)
 
     CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
     check->add_option("FILE", files, "video files")->required();
-    check->add_flag("--json", json, "one JSON document: an array with an object per file");
+    addJsonFlags(check, json, jsonLines);
     CLI::Option *checkJobs = check->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
     std::string reportOutput;
@@ -144,9 +160,9 @@ int run(int argc, char **argv)
     }
 
     if (info->parsed())
-        return runInfo(files, formatOf(json, csv));
+        return runInfo(files, formatOf(json, jsonLines, csv));
     if (frames->parsed())
-        return runFrames(files, formatOf(json, csv));
+        return runFrames(files, formatOf(json, jsonLines, csv));
     if (extract->parsed()) {
         for (const std::string &file : files)
             if (file == StandardInputName)
@@ -160,7 +176,7 @@ int run(int argc, char **argv)
                 throw UsageError(std::string(check->parsed() ? "check" : "report")
                                  + ": standard input (-) cannot be read twice");
         if (check->parsed())
-            return runCheck(files, formatOf(json, false), jobsFrom(checkJobs, jobs));
+            return runCheck(files, formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs));
         return runReport(files, reportOutput, jobsFrom(reportJobs, jobs));
     }
     if (plot->parsed()) {
@@ -191,6 +207,11 @@ int main(int argc, char **argv)
         status = run(argc, argv);
     } catch (const UsageError &error) {
         status = usageError(error.what());
+    } catch (...) {
+        // Whatever no command caught (memory that ran out at the start):
+        // told, never an abort.
+        reportProblem(failureText(std::current_exception()));
+        status = 1;
     }
     if (!finishStandardOutput())
         return 1;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -21,15 +22,22 @@ inline constexpr unsigned MaxJobs = 256;
 // largest input's, would take more than half of the memory available.
 unsigned workersFor(const std::vector<std::string> &files, unsigned jobs);
 
+// The files without those named a second time: a regular file already named
+// under this or another name (a.avf, then ./a.avf) is left out. A FIFO or
+// device is read each time it is named, as cat reads it.
+std::vector<std::string> eachFileOnce(const std::vector<std::string> &files);
+
 // Runs work(i, state, tuning) for each of count files on workers workers,
 // each keeping its loaded-file state from one file to the next. done(i,
 // result) is called in order of i, one call at a time, as soon as the
 // results of 0 to i are all in: results are told in argument order,
-// whatever order the workers finish in.
+// whatever order the workers finish in. Work that fails (memory that runs
+// out) gives failed(i, failure) as its result instead, and the batch goes on.
 template <typename Result>
 void runInOrder(std::size_t count, unsigned workers,
                 const std::function<Result(std::size_t i, LoadedFile &state, const LoadTuning &tuning)> &work,
-                const std::function<void(std::size_t i, Result &result)> &done)
+                const std::function<void(std::size_t i, Result &result)> &done,
+                const std::function<Result(std::size_t i, const std::exception_ptr &failure)> &failed)
 {
     LoadTuning tuning;
     tuning.ranges = std::max(1u, coreCount() / std::max(1u, workers));
@@ -40,7 +48,13 @@ void runInOrder(std::size_t count, unsigned workers,
     runWorkers(workers, [&](unsigned) {
         LoadedFile state;
         for (std::size_t i; (i = next++) < count;) {
-            Result result = work(i, state, tuning);
+            Result result = [&] {
+                try {
+                    return work(i, state, tuning);
+                } catch (...) {
+                    return failed(i, std::current_exception());
+                }
+            }();
             const std::lock_guard<std::mutex> guard(lock);
             results[i] = std::move(result);
             for (; told < count && results[told]; ++told) {

@@ -10,13 +10,17 @@
 
 int runPlot(const std::string &file, const std::string &output, const PlotOptions &options)
 {
-    LoadedFile state;
-    const std::string error = loadForCommandLine(state, file);
-    if (!error.empty()) {
-        reportFailure(file, error);
-        return 1;
+    try {
+        LoadedFile state;
+        const LoadResult loaded = loadForCommandLine(state, file);
+        if (!loaded.accepted()) {
+            reportFailure(file, commandLineText(loaded));
+            return 1;
+        }
+        OutputGuard guard;
+        guard.protect(state.openedStamp);
+        return writeCommandOutput(output, plotSvg(summarize(state), state, file, options), guard);
+    } catch (...) {
+        return reportFailedFile(file);
     }
-    OutputGuard guard;
-    guard.protect(state.openedStamp);
-    return writeCommandOutput(output, plotSvg(summarize(state), state, file, options), guard);
 }

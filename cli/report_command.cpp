@@ -3,6 +3,7 @@
 #include "command_output.h"
 #include "commands.h"
 #include "file_checks.h"
+#include "inspect.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/utf8_text.h"
@@ -141,21 +142,26 @@ document.querySelectorAll("#files th").forEach(function (header, column) {
 
 int runReport(const std::vector<std::string> &files, const std::string &output, unsigned jobs)
 {
-    const std::string pageFolder = resolvedPath(folderOf(output).c_str()).value_or(folderOf(output));
-    const std::string workingFolder = resolvedPath(".").value_or(".");
-    std::string rows;
-    const std::size_t withProblems = checkFiles(files, jobs, true, [&](const FileCheck &check) {
-        rows += rowOf(check, percentEncoded(pathFromPage(check.path, pageFolder, workingFolder)));
-    });
-    std::string page = PageStart;
-    page += "<h1>" + std::to_string(files.size()) + " files, " + std::to_string(files.size() - withProblems)
-          + " ok, " + std::to_string(withProblems) + " with problems</h1>\n";
-    page += "<table id=\"files\"><thead><tr><th>Name</th><th data-numeric>Size</th><th data-numeric>Width \xC3\x97 "
-            "height</th><th data-numeric>Frames announced</th><th data-numeric>Frames found</th><th "
-            "data-numeric>Duration</th><th data-numeric>Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
-    page += rows + "</tbody></table>\n" + PageEnd;
-    OutputGuard guard;
-    for (const std::string &file : files)
-        guard.protect(file);
-    return writeCommandOutput(output, page, guard);
+    try {
+        const std::string pageFolder = resolvedPath(folderOf(output).c_str()).value_or(folderOf(output));
+        const std::string workingFolder = resolvedPath(".").value_or(".");
+        std::string rows;
+        const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) {
+            rows += rowOf(check, percentEncoded(pathFromPage(check.path, pageFolder, workingFolder)));
+        });
+        std::string page = PageStart;
+        page += "<h1>" + std::to_string(counts.checked) + " files, "
+              + std::to_string(counts.checked - counts.withProblems) + " ok, " + std::to_string(counts.withProblems)
+              + " with problems</h1>\n";
+        page += "<table id=\"files\"><thead><tr><th>Name</th><th data-numeric>Size</th><th data-numeric>Width \xC3\x97 "
+                "height</th><th data-numeric>Frames announced</th><th data-numeric>Frames found</th><th "
+                "data-numeric>Duration</th><th data-numeric>Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
+        page += rows + "</tbody></table>\n" + PageEnd;
+        OutputGuard guard;
+        for (const std::string &file : files)
+            guard.protect(file);
+        return writeCommandOutput(output, page, guard);
+    } catch (...) {
+        return reportFailedFile(output);
+    }
 }

@@ -10,7 +10,7 @@
 // text for people, JSON and CSV for programs. Every command gets each format
 // the same way, and every byte goes to the checked standard output.
 
-enum class TableFormat { Text, Json, Csv };
+enum class TableFormat { Text, Json, JsonLines, Csv };
 
 struct ReportNumber {
     const char *key;   // the JSON key and CSV column: "frames_found"
@@ -32,7 +32,8 @@ struct FileReport {
 class ReportWriter {
 public:
     virtual ~ReportWriter() = default;
-    // Files are written in the order they were given.
+    // Files are written in the order they were given, each as soon as it is
+    // told and whole (printOut).
     virtual void write(const FileReport &report) = 0;
     // After the last file: what closes the document.
     virtual void finish() {}
@@ -43,8 +44,8 @@ public:
 // parted from the one before by an empty line. A failed file shows nothing.
 std::unique_ptr<ReportWriter> makeTextWriter(bool manyFiles);
 // JSON: one array, an object a file in the order given, a failed file with
-// its "error".
-std::unique_ptr<ReportWriter> makeJsonWriter();
+// its "error"; with lines, an object a line instead.
+std::unique_ptr<ReportWriter> makeJsonWriter(bool lines);
 // CSV: a header of columns, then a row a file, or a row a frame for a
 // command that lists frames. A failed file has no row.
 std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns);

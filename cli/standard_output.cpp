@@ -1,11 +1,13 @@
 #include "standard_output.h"
 
 #include "diagnostics.h"
+#include "platform/interrupts.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,16 +36,26 @@ void printOut(std::string_view text)
         noteFailure(EBADF);
         return;
     }
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-        noteFailure(errno);
+    // Straight to the descriptor, unbuffered: what is printed is out, in a
+    // file or a pipe, even if the program is interrupted next.
+    const WholeStep step(WholeStep::Wait::MayWait);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        if (done == 0 && interruptCame())
+            return; // nothing of it is out: the step may end here
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            noteFailure(n < 0 ? errno : 0);
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 bool finishStandardOutput()
 {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        noteFailure(errno);
     if (failure == 0)
         return true;
     reportProblem(std::string("standard output: ") + std::strerror(failure));

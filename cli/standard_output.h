@@ -11,9 +11,12 @@
 // descriptor does.
 void standardOutputWasClosed();
 
+// Writes text at once, whole: an interrupt never cuts it (one that comes
+// while nothing of it is written yet ends the program before it). Each
+// result is one call.
 void printOut(std::string_view text);
 
-// Flushes what is buffered. On any failure of the run's writes it says so on
-// standard error ("tessivar-cli: standard output: No space left on device")
-// and returns false.
+// On any failure of the run's writes says so on standard error
+// ("tessivar-cli: standard output: No space left on device") and returns
+// false.
 bool finishStandardOutput();

@@ -21,13 +21,13 @@ public:
         std::string text;
         if (manyFiles_)
             text += (first_ ? "" : "\n") + shownName(report.path, terminal_) + ":\n";
-        first_ = false;
         for (const ReportNumber &number : report.numbers)
             if (number.label)
                 text += std::string(number.label) + ": " + std::to_string(number.value) + "\n";
-        printOut(text);
         for (std::size_t k = 0; k < report.frameCount; ++k)
-            printOut(frameEntryText(k, report.frames[k]) + "\n");
+            text += frameEntryText(k, report.frames[k]) + "\n";
+        printOut(text);
+        first_ = false;
     }
 
 private:

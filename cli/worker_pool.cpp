@@ -1,5 +1,7 @@
 #include "worker_pool.h"
 
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -11,16 +13,32 @@ std::thread startThread(std::function<void()> work)
 unsigned runWorkers(unsigned workers, const std::function<void(unsigned slot)> &work,
                     const ThreadStarter &start)
 {
+    // A failure on a thread is kept and thrown here once every thread is
+    // joined: one escaping a thread would end the program.
+    std::mutex lock;
+    std::exception_ptr firstFailure;
+    const auto run = [&](unsigned slot) {
+        try {
+            work(slot);
+        } catch (...) {
+            const std::lock_guard<std::mutex> guard(lock);
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
+    threads.reserve(workers);
     for (unsigned slot = 1; slot < workers; ++slot) {
         try {
-            threads.push_back(start([&work, slot] { work(slot); }));
+            threads.push_back(start([&run, slot] { run(slot); }));
         } catch (const std::system_error &) {
             break; // the system gives no more threads: go on with those there are
         }
     }
-    work(0);
+    run(0);
     for (std::thread &thread : threads)
         thread.join();
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
     return static_cast<unsigned>(threads.size()) + 1;
 }

@@ -52,18 +52,24 @@ std::string FileError::systemText() const
 
 FileError FileError::fromSystem(int systemError, const char *path)
 {
+    // Where our text names only an effect ("Invalid filename" for a folder
+    // that is not there, "File access denied" for a folder given as a file),
+    // the system's words go with it.
     switch (systemError) {
     case ENOENT:
-        return FileError(path && !parentFolderExists(path) ? InvalidFilename : FileNotFound);
+        if (path && !parentFolderExists(path))
+            return FileError(InvalidFilename, fileErrorText(InvalidFilename), ENOENT);
+        return FileError(FileNotFound);
     case ENOTDIR:
-        return FileError(InvalidFilename);
+        return FileError(InvalidFilename, fileErrorText(InvalidFilename), ENOTDIR);
     case EMFILE:
     case ENFILE:
         return FileError(TooManyOpenFiles);
     case EACCES:
     case EPERM:
-    case EISDIR:
         return FileError(AccessDenied);
+    case EISDIR:
+        return FileError(AccessDenied, fileErrorText(AccessDenied), EISDIR);
     default:
         // Linux's own numbers overlap the causes above (EIO is 5), so the
         // text is made here rather than looked up.

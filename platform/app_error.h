@@ -28,12 +28,13 @@ public:
 
     int number() const noexcept { return number_; }
     // The system's error number where our texts have no word of their own
-    // for it ("I/O error 27", or "Disk full" that the system explained); 0
-    // where they have.
+    // for it ("I/O error 27"), or name only an effect ("Disk full" that the
+    // system explained, "Invalid filename" for a missing folder, "File
+    // access denied" for a folder); 0 where they have.
     int systemError() const noexcept { return systemError_; }
-    // The failure in the system's own words ("File too large") where our
-    // texts have none for it ("I/O error 27") or name only the effect
-    // ("Disk full"); otherwise the fixed text.
+    // The failure in the system's own words ("File too large", "Is a
+    // directory") where our texts have none for it or name only the effect;
+    // otherwise the fixed text.
     std::string systemText() const;
 
     static constexpr int FileNotFound = 2;

@@ -60,7 +60,7 @@ File File::openRead(const char *path, bool waitForWriter)
     if (::fstat(file.fd_, &info) != 0)
         fail(errno, path);
     if (S_ISDIR(info.st_mode))
-        throw FileError(FileError::AccessDenied);
+        throw FileError::fromSystem(EISDIR, path);
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include "file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -20,6 +21,9 @@ constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
 // interrupt.
 std::atomic<int> stepsUnderWay{0};
 std::atomic<int> interrupt{0};
+// The thread of a step that may wait, to be woken; none while there is none.
+std::atomic<bool> waiting{false};
+pthread_t waitingThread;
 
 // A slot a thread: the signal handler reads them, hence fixed arrays.
 struct TemporarySlot {
@@ -56,11 +60,16 @@ TemporarySlot *slotOfThisThread() noexcept
 
 extern "C" void onInterrupt(int signal)
 {
+    const int savedErrno = errno;
     int expected = 0;
     interrupt.compare_exchange_strong(expected, signal);
     if (stepsUnderWay.load() == 0)
         removeTemporariesAndDie(interrupt.load());
-    // A whole step is under way: the last to end dies.
+    // A whole step is under way: the last to end dies. One that may wait in
+    // a system call is woken, by this signal sent to its own thread.
+    if (waiting.load() && !::pthread_equal(waitingThread, ::pthread_self()))
+        ::pthread_kill(waitingThread, signal);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -72,12 +81,14 @@ void endWholeOnInterrupt()
     sigemptyset(&action.sa_mask);
     for (int signal : Signals)
         sigaddset(&action.sa_mask, signal);
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a write that waits is woken with EINTR. Every other
+    // call is made again by the one retry rule (interrupted_call.h).
+    action.sa_flags = 0;
     for (int signal : Signals)
         ::sigaction(signal, &action, nullptr);
 }
 
-WholeStep::WholeStep()
+WholeStep::WholeStep(Wait wait) : mayWait_(wait == Wait::MayWait)
 {
     ++stepsUnderWay;
     if (interrupt.load() != 0) {
@@ -87,12 +98,23 @@ WholeStep::WholeStep()
         for (;;)
             ::pause();
     }
+    if (mayWait_) {
+        waitingThread = ::pthread_self();
+        waiting = true;
+    }
 }
 
 WholeStep::~WholeStep()
 {
+    if (mayWait_)
+        waiting = false;
     if (--stepsUnderWay == 0 && interrupt.load() != 0)
         removeTemporariesAndDie(interrupt.load());
+}
+
+bool interruptCame() noexcept
+{
+    return interrupt.load() != 0;
 }
 
 void noteTemporaryFile(const char *path) noexcept

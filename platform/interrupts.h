@@ -12,11 +12,21 @@ void endWholeOnInterrupt();
 // interrupt came waits for the end instead.
 class WholeStep {
 public:
-    WholeStep();
+    // A step that may wait on a system call (a write into a full pipe):
+    // an interrupt wakes that call, which then fails with EINTR, so that the
+    // step can end at once when nothing of it was done yet.
+    enum class Wait { Never, MayWait };
+    explicit WholeStep(Wait wait = Wait::Never);
     ~WholeStep();
     WholeStep(const WholeStep &) = delete;
     WholeStep &operator=(const WholeStep &) = delete;
+
+private:
+    bool mayWait_;
 };
+
+// Whether an interrupt came: a step that may wait asks after EINTR.
+bool interruptCame() noexcept;
 
 // The temporary file the calling thread is making, to be removed if the
 // program is interrupted before it is forgotten. Note it in the same whole

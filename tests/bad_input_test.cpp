@@ -56,8 +56,11 @@ Seen dropAndExtract(const std::string &path)
     seen.onExtract = ButtonDisabled;
     try {
         checkWindowPath(path);
-        if (loadFile(state, path) == LoadOutcome::Rejected)
-            seen.onDrop = "invalid file!";
+        const LoadResult loaded = loadFile(state, path);
+        if (loaded == LoadOutcome::NotAvf)
+            seen.onDrop = loaded.text;
+        else if (!loaded.accepted())
+            seen.onDrop = errorBoxText(loaded.text);
     } catch (const AppError &e) {
         seen.onDrop = errorBoxText(e.what());
     }

@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -113,6 +114,11 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
         if (options.stdoutNotOpen)
             ::close(STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
+        if (options.addressSpaceLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(options.addressSpaceLimit),
+                               static_cast<rlim_t>(options.addressSpaceLimit)};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
         if (options.fileSizeLimit > 0) {
             const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -144,6 +150,15 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             ::kill(child, SIGTERM);
         });
+    std::atomic<bool> ended{false};
+    std::thread interrupter;
+    if (options.interruptWhen)
+        interrupter = std::thread([&] {
+            while (!ended && !options.interruptWhen())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!ended)
+                ::kill(child, options.interruptSignal);
+        });
     CliRun run;
     if (options.stdoutClosed) {
         drain(::open("/dev/null", O_RDONLY), err[0], run);
@@ -152,6 +167,9 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    ended = true;
+    if (interrupter.joinable())
+        interrupter.join();
     if (feeder.joinable())
         feeder.join();
     if (terminator.joinable())

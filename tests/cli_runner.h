@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct CliRunOptions {
     long fileSizeLimit = 0;            // bytes, as "ulimit -f" sets it; 0: none
     std::string workingFolder;
     int terminateAfterMs = 0;          // sends SIGTERM this long after the start
+    long addressSpaceLimit = 0;        // bytes of memory the process may map, as "ulimit -v" sets it; 0: none
+    // Sends interruptSignal as soon as this says so, asked every 10 ms.
+    std::function<bool()> interruptWhen;
+    int interruptSignal = 2;           // SIGINT
 };
 
 CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options = {});

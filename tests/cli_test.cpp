@@ -86,8 +86,8 @@ TEST(CliInfo, EachKindOfFile)
         {"nosig.avf", 1, "", errorLine("nosig.avf", "invalid file!")},
         {"short.avf", 1, "", errorLine("short.avf", "invalid file!")},
         {"missing.avf", 1, "", errorLine("missing.avf", "File not found.")},
-        {"folder.avf", 1, "", errorLine("folder.avf", "File access denied.")},
-        {"no/such/folder.avf", 1, "", errorLine("no/such/folder.avf", "Invalid filename.")},
+        {"folder.avf", 1, "", errorLine("folder.avf", "Is a directory.")},
+        {"no/such/folder.avf", 1, "", errorLine("no/such/folder.avf", "No such file or directory.")},
     };
     CliFolder folder;
     for (const auto &c : cases) {
@@ -168,8 +168,8 @@ TEST(CliFrames, TextCsvAndJson)
     EXPECT_EQ(js.status, 1);
     EXPECT_EQ(json::parse(js.out), json::parse(R"([
         {"path": "fewer.avf", "frames_announced": 5, "offsets": [132581, 134180]},
-        {"path": "folder.avf", "error": "File access denied."}])"));
-    EXPECT_EQ(js.err, errorLine("folder.avf", "File access denied."));
+        {"path": "folder.avf", "error": "Is a directory."}])"));
+    EXPECT_EQ(js.err, errorLine("folder.avf", "Is a directory."));
 }
 
 TEST(CliExtract, ABatchGoesOnAfterFailuresAndSumsUp)
@@ -588,7 +588,8 @@ TEST(CliExtract, WriteErrorsNameTheSoundFileInTheSystemsWords)
         std::string err;
     } cases[] = {
         {{"extract", "-o", "/proc", "good.avf"}, 0, errorLine("/proc/good.wav", "File not found.")},
-        {{"extract", "v.avf"}, 0, errorLine("v.wav", "File access denied.")},
+        {{"extract", "v.avf"}, 0, errorLine("v.wav", "Is a directory.")},
+        {{"plot", "v.avf", "-o", "missing/v.svg"}, 0, errorLine("missing/v.svg", "No such file or directory.")},
         {{"extract", "good.avf"}, 100 * 1024, errorLine("good.wav", "File too large.")},
         {{"extract", "loop-a.avf"}, 0, errorLine("loop-a.avf", "Too many levels of symbolic links.")},
         {{"extract", longName}, 0, errorLine(longName, "File name too long.")},
@@ -688,4 +689,116 @@ TEST(CliCheck, OneLineAProblemInArgumentOrder)
         {"path": "nosig.avf", "problems": [{"code": "not-avf", "text": "invalid file!"}]},
         {"path": "missing.avf", "problems": [{"code": "unreadable", "text": "File not found."}]},
         {"path": "caf\uFFFD intro.avf", "path_base64": "Y2Fm6SBpbnRyby5hdmY=", "problems": []}])"));
+}
+
+TEST(CliCheck, CodesComeFromWhatTheLoadWasAndAFileNamedTwiceCountsOnce)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("count-2-29.avf", avfBytes(1, 1, 1u << 29, 300));
+    dir.write("changing.avf", synthVideo(1, 1));
+    const CliRun run = folder.run({"check", "--json", "count-2-29.avf", "folder.avf", "good.avf", "./good.avf"});
+    EXPECT_EQ(json::parse(run.out), json::parse(R"([
+        {"path": "count-2-29.avf", "problems": [{"code": "too-many-frames", "text": "Range check error."}]},
+        {"path": "folder.avf", "problems": [{"code": "unreadable", "text": "Is a directory."}]},
+        {"path": "good.avf", "problems": []}])"));
+    EXPECT_EQ(run.err, "1 ok, 2 with problems\n");
+}
+
+namespace {
+
+// The output file as it stands.
+std::string contentsOf(const std::string &path)
+{
+    const auto bytes = readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::mkfifo(dir.file("stuck.avf").c_str(), 0600), 0);
+    const std::string good = "\"path\": \"good.avf\",\n    \"width\": 10,\n    \"height\": 10,\n    "
+                             "\"frames_announced\": 3,\n    \"frames_found\": 3,\n    \"size\": 137378\n  }";
+    const struct {
+        std::vector<std::string> args;
+        std::string before; // what the output holds when the run is stuck
+    } cases[] = {
+        {{"check", "good.avf", "fewer.avf", "stuck.avf", "more.avf"},
+         "good.avf: ok\nfewer.avf: 5 frames announced, 2 found\n"},
+        {{"info", "--csv", "good.avf", "stuck.avf", "more.avf"},
+         "path,width,height,frames_announced,frames_found,size\ngood.avf,10,10,3,3,137378\n"},
+        {{"info", "--json-lines", "good.avf", "stuck.avf"},
+         R"({"path":"good.avf","width":10,"height":10,"frames_announced":3,"frames_found":3,"size":137378})" "\n"},
+        // An interrupted array stays open; every object in it is whole.
+        {{"info", "--json", "good.avf", "stuck.avf"}, "[\n  {\n    " + good},
+    };
+    for (const bool writerThere : {true, false}) {
+        // A writer that writes nothing: the run waits in read. None: it
+        // waits in open.
+        const int writer = writerThere ? ::open(dir.file("stuck.avf").c_str(), O_RDWR) : -1;
+        for (const auto &c : cases) {
+            const std::string output = dir.file("out.txt");
+            CliRunOptions options;
+            options.stdoutTo = output;
+            const auto start = std::chrono::steady_clock::now();
+            options.interruptWhen = [&] {
+                return contentsOf(output) == c.before || std::chrono::steady_clock::now() - start > std::chrono::seconds(20);
+            };
+            const CliRun run = folder.run(c.args, options);
+            EXPECT_EQ(run.signal, SIGINT) << c.args[0] << " " << writerThere;
+            EXPECT_EQ(contentsOf(output), c.before) << c.args[0] << " " << writerThere;
+        }
+        if (writer >= 0)
+            ::close(writer);
+    }
+}
+
+TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps more than any of these limits";
+#endif
+    // 100 MB announcing 2^29 - 1 frames, a marker every 24 bytes: the frame
+    // table takes 2 GiB of address space, its lists and outputs the rest.
+    TempDir dir;
+    const std::size_t size = 100u << 20;
+    auto bytes = avfBytes(1, 1, (1u << 29) - 1, size);
+    for (std::size_t at = 200000; at + 64 <= size; at += 24)
+        putMarker(bytes, at);
+    const std::string dense = dir.write("dense.avf", bytes);
+    const std::string asFailed = "{\n    \"path\": \"" + dense + "\",\n    \"error\": \"Out of memory.\"\n  }";
+    const struct {
+        std::vector<std::string> args;
+        std::string failed; // the whole output of a run that ran out of memory
+    } cases[] = {
+        {{"info", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
+        {{"frames", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
+        {{"frames", "--csv", dense}, "path,frame,offset\n"},
+        {{"check", dense}, dense + ": Out of memory.\n"},
+        {{"plot", dense, "-o", "-"}, ""},
+        {{"dump", dense, "4000000"}, ""},
+        {{"extract", "-o", dir.path(), dense}, ""},
+    };
+    for (const auto &c : cases) {
+        const CliRun whole = runCli(c.args);
+        bool ranOut = false;
+        for (const long limit : {2100L << 20, 2400L << 20, 2700L << 20}) {
+            CliRunOptions options;
+            options.addressSpaceLimit = limit;
+            const CliRun run = runCli(c.args, options);
+            const std::string what = c.args[0] + " " + c.args[1] + " under " + std::to_string(limit >> 20) + " MiB";
+            ASSERT_EQ(run.signal, 0) << what;
+            if (run.status == whole.status && run.out == whole.out && run.err == whole.err)
+                continue; // the same as with no limit
+            ranOut = true;
+            EXPECT_EQ(run.status, 1) << what;
+            EXPECT_EQ(run.out, c.failed) << what;
+            EXPECT_NE((run.out + run.err).find("Out of memory."), std::string::npos) << what << ": " << run.err;
+        }
+        EXPECT_TRUE(ranOut) << c.args[0] << ": no limit made memory run out";
+    }
 }

@@ -28,14 +28,15 @@ std::vector<std::uint8_t> headerSignedWith(const std::string &signature)
     return bytes;
 }
 
+// "TooLarge: Range check error": what a load that failed tells.
 std::string loadError(LoadedFile &state, const std::string &path)
 {
-    try {
-        loadFile(state, path);
-    } catch (const AppError &e) {
-        return e.what();
-    }
-    return "no error";
+    const LoadResult result = loadFile(state, path);
+    if (result.accepted())
+        return "no error";
+    static const char *const Kinds[] = {"Accepted", "NotAvf", "TooLarge", "TooManyFrames", "OutOfMemory",
+                                        "Folder", "Unreadable", "ChangedWhileRead"};
+    return Kinds[static_cast<int>(result.outcome)] + (": " + result.text);
 }
 
 std::vector<std::uint32_t> tableOf(const LoadedFile &state)
@@ -60,14 +61,14 @@ TEST(Load, SignatureDecidesAcceptance)
         std::vector<std::uint8_t> bytes;
         LoadOutcome outcome;
     } cases[] = {
-        {"empty", {}, LoadOutcome::Rejected},
-        {"seven bytes of it", bytesOf("[AVF-95"), LoadOutcome::Rejected},
-        {"lower case", headerSignedWith("[avf-95]"), LoadOutcome::Rejected},
-        {"first character differs", headerSignedWith("(AVF-95]"), LoadOutcome::Rejected},
-        {"last character differs", headerSignedWith("[AVF-96]"), LoadOutcome::Rejected},
-        {"zero eighth byte", headerSignedWith(std::string("[AVF-95\0", 8)), LoadOutcome::Rejected},
-        {"signature alone", bytesOf("[AVF-95]"), LoadOutcome::Rejected},
-        {"header cut at 15 bytes", firstBytes(avfBytes(1, 1, 0, 16), 15), LoadOutcome::Rejected},
+        {"empty", {}, LoadOutcome::NotAvf},
+        {"seven bytes of it", bytesOf("[AVF-95"), LoadOutcome::NotAvf},
+        {"lower case", headerSignedWith("[avf-95]"), LoadOutcome::NotAvf},
+        {"first character differs", headerSignedWith("(AVF-95]"), LoadOutcome::NotAvf},
+        {"last character differs", headerSignedWith("[AVF-96]"), LoadOutcome::NotAvf},
+        {"zero eighth byte", headerSignedWith(std::string("[AVF-95\0", 8)), LoadOutcome::NotAvf},
+        {"signature alone", bytesOf("[AVF-95]"), LoadOutcome::NotAvf},
+        {"header cut at 15 bytes", firstBytes(avfBytes(1, 1, 0, 16), 15), LoadOutcome::NotAvf},
         {"whole header", avfBytes(640, 480, 0, 16), LoadOutcome::Accepted},
         {"header and more", avfBytes(640, 480, 2, 500), LoadOutcome::Accepted},
     };
@@ -130,7 +131,7 @@ TEST(Load, FrameTableKeepsOldEntriesAndZeroesNewOnes)
     EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{95, 145, 195, 245, 295}));
 
     // A rejected file leaves the table alone.
-    ASSERT_EQ(loadFile(state, dir.write("c.avf", "not a video")), LoadOutcome::Rejected);
+    ASSERT_EQ(loadFile(state, dir.write("c.avf", "not a video")), LoadOutcome::NotAvf);
     EXPECT_EQ(tableOf(state), (std::vector<std::uint32_t>{95, 145, 195, 245, 295}));
 
     // Three announced, one marker: entry 0 is its own, 1 and 2 are left over.
@@ -151,12 +152,12 @@ TEST(Load, TooLargeFilesAndTablesAreRangeErrors)
     TempDir dir;
     LoadedFile state;
     EXPECT_EQ(loadError(state, dir.write("huge-count.avf", avfBytes(1, 1, 4294967295u, 16))),
-              "Range check error");
+              "TooManyFrames: Range check error");
     EXPECT_EQ(loadError(state, dir.write("count-2-29.avf", avfBytes(1, 1, 1u << 29, 16))),
-              "Range check error");
+              "TooManyFrames: Range check error");
     // Sizes of 2^31 bytes and more, 2^32 and past it too: never read modulo 2^32.
     for (off_t size : {off_t(1) << 31, off_t(1) << 32, (off_t(1) << 32) + 300})
-        EXPECT_EQ(loadError(state, sparseFile(dir, "big.avf", size)), "Range check error") << size;
+        EXPECT_EQ(loadError(state, sparseFile(dir, "big.avf", size)), "TooLarge: Range check error") << size;
 }
 
 TEST(Load, LargestTableComesAsZeroPages)
@@ -174,8 +175,13 @@ TEST(Load, PathErrors)
 {
     TempDir dir;
     LoadedFile state;
-    EXPECT_EQ(loadError(state, dir.file("missing.avf")), "File not found");
-    EXPECT_EQ(loadError(state, dir.path()), "File access denied");
+    EXPECT_EQ(loadError(state, dir.file("missing.avf")), "Unreadable: File not found");
+    EXPECT_EQ(loadError(state, dir.file("gone/missing.avf")), "Unreadable: Invalid filename");
+    EXPECT_EQ(loadError(state, dir.path()), "Folder: File access denied");
+    // The system's words go with texts that name an effect alone.
+    EXPECT_EQ(loadFile(state, dir.file("missing.avf")).systemText, "File not found");
+    EXPECT_EQ(loadFile(state, dir.file("gone/missing.avf")).systemText, "No such file or directory");
+    EXPECT_EQ(loadFile(state, dir.path()).systemText, "Is a directory");
     // Loading takes any path Linux takes; the window's own limit is 255
     // bytes, and one more is refused, never cut short.
     const std::string prefix = dir.path() + "/";

@@ -3,12 +3,60 @@
 
 #include "writers/output_guard.h"
 
+#include <sys/resource.h>
+
+#include <fstream>
 #include <map>
+
+namespace {
+
+// The address space this process has mapped now, in bytes.
+rlim_t mappedBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    rlim_t kib = 0;
+    while (status >> key)
+        if (key == "VmSize:" && status >> kib)
+            return kib * 1024;
+    return 0;
+}
+
+} // namespace
 
 class WindowOverviewTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void aSummaryThatRunsOutOfMemoryIsAnErrorBoxAndTheWindowGoesOn()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer maps more than any such limit");
+#endif
+        // Frames every 24 bytes: their summary needs megabytes at once.
+        auto bytes = avfBytes(1, 1, 1000000, 24 << 20);
+        for (std::size_t at = 200000; at + 64 <= bytes.size(); at += 24)
+            putMarker(bytes, at);
+        drop({QString::fromStdString(dir_->write("dense.avf", bytes))});
+        rlimit saved {};
+        ::getrlimit(RLIMIT_AS, &saved);
+        const rlimit tight{mappedBytes() + (1 << 20), saved.rlim_max};
+        ::setrlimit(RLIMIT_AS, &tight);
+        OverviewWindow *overview = openOverview();
+        ::setrlimit(RLIMIT_AS, &saved);
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("Out of memory."));
+        QVERIFY(window_->isVisible());
+        // With memory again, it is made.
+        QVERIFY(overview);
+        QVERIFY(!overview->summary());
+        overview->close();
+        window_->showOverview();
+        QVERIFY(overview->summary());
+        QVERIFY(boxes_->take().isEmpty());
+    }
+
     void theOverviewDrawsAFrameTwiceAsLongTwiceAsHigh()
     {
         drop({twiceAsLongFile()});

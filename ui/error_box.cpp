@@ -35,5 +35,8 @@ void runHandler(QWidget *owner, const std::function<void()> &handler)
         showErrorBox(owner, QString::fromStdString(error.what()));
     } catch (const std::bad_alloc &) {
         showErrorBox(owner, QString::fromStdString(OutOfMemoryError().what()));
+    } catch (const std::exception &error) {
+        // A thread the system would not start, and the like.
+        showErrorBox(owner, QString::fromLocal8Bit(error.what()));
     }
 }

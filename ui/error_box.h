@@ -15,7 +15,8 @@ void showErrorBox(QWidget *owner, const QString &text);
 // A modal box with text, an OK button, no icon and a blank caption.
 void showPlainMessage(QWidget *owner, const QString &text);
 
-// Runs one of the window's handlers. An error that ends the handler is shown
-// in the standard error box and goes no further: Qt's event loop is never
-// unwound by an exception, and the program takes the next event.
+// Runs one of the window's handlers. An error that ends the handler (memory
+// that ran out too) is shown in the standard error box and goes no further:
+// Qt's event loop is never unwound by an exception, and the program takes
+// the next event.
 void runHandler(QWidget *owner, const std::function<void()> &handler);

@@ -118,7 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // Ctrl+O, whichever control has the focus.
     auto *open = new QShortcut(QKeySequence::Open, this);
-    connect(open, &QShortcut::activated, this, &MainWindow::chooseFile);
+    connect(open, &QShortcut::activated, this, [this] { runHandler(this, [this] { chooseFile(); }); });
     // Ctrl+E does what the button does, which takes no focus.
     auto *extract = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(extract, &QShortcut::activated, this, [this] {
@@ -128,11 +128,11 @@ MainWindow::MainWindow(QWidget *parent)
     // The overview: Ctrl+I, or the list's context menu.
     overview_ = new OverviewWindow(*file_, this);
     auto *overview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
-    connect(overview, &QShortcut::activated, this, &MainWindow::showOverview);
+    connect(overview, &QShortcut::activated, this, [this] { runHandler(this, [this] { showOverview(); }); });
     auto *overviewAction = new QAction(tr("Overview"), frameList_);
     frameList_->addAction(overviewAction);
     frameList_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(overviewAction, &QAction::triggered, this, &MainWindow::showOverview);
+    connect(overviewAction, &QAction::triggered, this, [this] { runHandler(this, [this] { showOverview(); }); });
     connect(overview_, &OverviewWindow::frameChosen, this, [this](std::size_t frame) {
         frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(frame)));
     });
@@ -146,7 +146,12 @@ MainWindow::MainWindow(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The children read the loaded file: they go before it does.
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
 
 void MainWindow::loadFile(const std::string &path)
 {
@@ -159,14 +164,18 @@ void MainWindow::loadFile(const std::string &path)
     dumpView_->clear();
     overview_->fileLoaded(false);
 
-    LoadOutcome outcome;
+    LoadResult loaded;
     {
         BusyCursor busy;
         checkWindowPath(path);
-        outcome = ::loadFile(*file_, path);
+        loaded = ::loadFile(*file_, path);
     }
-    if (outcome == LoadOutcome::Rejected) {
+    if (loaded == LoadOutcome::NotAvf) {
         showPlainMessage(this, tr("invalid file!"));
+        return;
+    }
+    if (!loaded.accepted()) {
+        showErrorBox(this, QString::fromStdString(loaded.text));
         return;
     }
     for (const std::string &line : headerLines(file_->header))

@@ -1,6 +1,8 @@
 #include "overview_plots.h"
 
+#include "error_box.h"
 #include "analysis/frame_summary.h"
+#include "platform/app_error.h"
 #include "video/loaded_file.h"
 
 #include <QMouseEvent>
@@ -86,6 +88,18 @@ void OverviewPlots::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, tr("No file loaded"));
         return;
     }
+    // A picture that cannot be made (memory ran out) says so in its place:
+    // painting comes again and again, and a box each time would never end.
+    try {
+        paintPlots(painter);
+    } catch (const std::bad_alloc &) {
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(errorBoxText(OutOfMemoryError().what())));
+    }
+}
+
+void OverviewPlots::paintPlots(QPainter &painter)
+{
     const PlotModel m = model();
     painter.setPen(QColor(0xdd, 0xdd, 0xdd));
     for (double tick : m.sizeTicks) {
@@ -135,6 +149,11 @@ void OverviewPlots::mousePressEvent(QMouseEvent *event)
 
 void OverviewPlots::mouseMoveEvent(QMouseEvent *event)
 {
+    runHandler(this, [&] { followMouse(event); });
+}
+
+void OverviewPlots::followMouse(QMouseEvent *event)
+{
     if (!summary_)
         return;
     const PlotModel m = model();
@@ -161,15 +180,17 @@ void OverviewPlots::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!summary_ || dragged_)
         return;
-    if (const auto frame = frameAtSeconds(*summary_, model().secondsAt(event->position().x())))
-        emit frameChosen(*frame);
+    runHandler(this, [&] {
+        if (const auto frame = frameAtSeconds(*summary_, model().secondsAt(event->position().x())))
+            emit frameChosen(*frame);
+    });
 }
 
 void OverviewPlots::wheelEvent(QWheelEvent *event)
 {
     if (!summary_)
         return;
-    zoom(event->angleDelta().y() > 0 ? 2.0 : 0.5, model().secondsAt(event->position().x()));
+    runHandler(this, [&] { zoom(event->angleDelta().y() > 0 ? 2.0 : 0.5, model().secondsAt(event->position().x())); });
 }
 
 void OverviewPlots::placeAreas()

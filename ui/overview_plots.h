@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPainter;
 struct FrameSummary;
 struct LoadedFile;
 
@@ -48,6 +49,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void paintPlots(QPainter &painter);
+    void followMouse(QMouseEvent *event);
     void placeAreas();
     QString hoverText(std::size_t frame) const;
 

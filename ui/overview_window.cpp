@@ -54,15 +54,14 @@ void OverviewWindow::fileLoaded(bool accepted)
     loaded_ = accepted;
     summary_.reset();
     plots_->setCursorFrame(std::nullopt);
+    plots_->setSummary(nullptr);
     if (isVisible())
-        refresh();
-    else
-        plots_->setSummary(nullptr);
+        runHandler(this, [this] { refresh(); });
 }
 
 void OverviewWindow::showEvent(QShowEvent *event)
 {
-    refresh();
+    runHandler(this, [this] { refresh(); });
     QWidget::showEvent(event);
 }
 
@@ -100,6 +99,11 @@ QString OverviewWindow::cursorText() const
 }
 
 void OverviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    runHandler(this, [&] { respondToKey(event); });
+}
+
+void OverviewWindow::respondToKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Save)) {
         saveWithDialog();

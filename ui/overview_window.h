@@ -48,6 +48,7 @@ protected:
 
 private:
     void refresh();
+    void respondToKey(QKeyEvent *event);
     void saveWithDialog();
 
     const LoadedFile &file_;

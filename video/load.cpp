@@ -5,7 +5,9 @@
 #include "platform/file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -53,36 +55,78 @@ void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, St
     state.readStamp = file.stamp();
 }
 
+LoadResult failed(LoadOutcome outcome, const std::string &text)
+{
+    return {outcome, text, text};
+}
+
 // The first eight bytes must be the signature exactly. A file too short to
 // hold the rest of the header is refused too: its fields are not there.
-LoadOutcome checkAndSize(LoadedFile &state)
+LoadResult checkAndSize(LoadedFile &state)
 {
     state.framesFound = 0;
     if (!state.header.signedAndComplete())
-        return LoadOutcome::Rejected;
-    state.frameOffsets.resize(state.header.frames());
-    return LoadOutcome::Accepted;
+        return failed(LoadOutcome::NotAvf, "invalid file!");
+    try {
+        state.frameOffsets.resize(state.header.frames());
+    } catch (const RangeError &error) {
+        return failed(LoadOutcome::TooManyFrames, error.what());
+    }
+    return {};
+}
+
+// Runs a load's steps, telling every way they can fail by its kind.
+template <typename Steps>
+LoadResult loadSafely(const Steps &steps)
+{
+    try {
+        return steps();
+    } catch (const RangeError &error) {
+        return failed(LoadOutcome::TooLarge, error.what());
+    } catch (const OutOfMemoryError &error) {
+        return failed(LoadOutcome::OutOfMemory, error.what());
+    } catch (const FileError &error) {
+        const LoadOutcome kind = error.systemError() == EISDIR ? LoadOutcome::Folder : LoadOutcome::Unreadable;
+        return {kind, error.what(), error.systemText()};
+    } catch (const AppError &error) {
+        return failed(LoadOutcome::Unreadable, error.what());
+    } catch (const std::bad_alloc &) {
+        return failed(LoadOutcome::OutOfMemory, OutOfMemoryError().what());
+    }
 }
 
 } // namespace
 
-LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning,
-                     StreamReading streams)
+LoadResult loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning, StreamReading streams)
 {
-    setFileName(state, path);
-    File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd);
-    readWhole(state, file, tuning, streams);
-    file.close();
-    return checkAndSize(state);
+    return loadSafely([&] {
+        setFileName(state, path);
+        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd);
+        readWhole(state, file, tuning, streams);
+        file.close();
+        return checkAndSize(state);
+    });
 }
 
-LoadOutcome loadStandardInput(LoadedFile &state, const LoadTuning &tuning)
+LoadResult loadStandardInput(LoadedFile &state, const LoadTuning &tuning)
 {
-    state.fileName = StandardInputName;
-    File file = File::standardInput();
-    readWhole(state, file, tuning, StreamReading::ToTheEnd);
-    file.close();
-    return checkAndSize(state);
+    return loadSafely([&] {
+        state.fileName = StandardInputName;
+        File file = File::standardInput();
+        readWhole(state, file, tuning, StreamReading::ToTheEnd);
+        file.close();
+        return checkAndSize(state);
+    });
+}
+
+bool changedWhileRead(const LoadedFile &state)
+{
+    return state.openedStamp != state.readStamp;
+}
+
+LoadResult changedWhileReadResult()
+{
+    return failed(LoadOutcome::ChangedWhileRead, "File changed while it was read");
 }
 
 AvfHeader peekHeader(const std::string &path)

@@ -8,9 +8,28 @@
 struct LoadedFile;
 class AvfHeader;
 
+// What became of a load, by kind, so that no one works it out from a text.
 enum class LoadOutcome {
-    Accepted, // read, signed and its frame table sized
-    Rejected, // read, but not an [AVF-95] file: the user is told "invalid file!"
+    Accepted,         // read, signed and its frame table sized
+    NotAvf,           // no signature, or too short for the header: "invalid file!"
+    TooLarge,         // 2 GiB or more: "Range check error"
+    TooManyFrames,    // a frame table the header's count cannot have: "Range check error"
+    OutOfMemory,      // "Out of memory"
+    Folder,           // a folder given as a file: "File access denied"
+    Unreadable,       // any other file error, with its text
+    ChangedWhileRead, // its size or time changed while it was read (see below)
+};
+
+// A load's outcome with the window's text for it (without the box's full
+// stop; empty when accepted), and the same in the system's words where the
+// window's names only an effect or a number ("Is a directory" for "File
+// access denied", "File too large" for "I/O error 27").
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Accepted;
+    std::string text;
+    std::string systemText;
+    bool accepted() const { return outcome == LoadOutcome::Accepted; }
+    bool operator==(LoadOutcome other) const { return outcome == other; }
 };
 
 // How a file that is not a regular file (a pipe, FIFO or device) is read.
@@ -22,10 +41,11 @@ enum class StreamReading {
 // Reads the file at path whole into state, checks its signature and sizes
 // the frame table to the count the header announces. The frames are found
 // while the file is read; the frame scan puts them into the table. A file
-// error, a file of 2^31 bytes or more, or a table that cannot be made throws
-// AppError. A rejected file leaves the frame table untouched.
-LoadOutcome loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {},
-                     StreamReading streams = StreamReading::BySize);
+// error, a file of 2^31 bytes or more, a table that cannot be made or memory
+// that runs out is told by the result, never thrown. A file that is not
+// accepted leaves the frame table untouched.
+LoadResult loadFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {},
+                    StreamReading streams = StreamReading::BySize);
 
 // The header of the file at path, read alone: incomplete when the file is
 // shorter or cannot be read. What a load will keep can be foreseen from it.
@@ -38,7 +58,13 @@ std::uint64_t loadMemoryBound(std::uint64_t size, std::uint32_t frames);
 
 // The same for standard input, read to its end; its name is "-".
 inline constexpr const char *StandardInputName = "-";
-LoadOutcome loadStandardInput(LoadedFile &state, const LoadTuning &tuning = {});
+LoadResult loadStandardInput(LoadedFile &state, const LoadTuning &tuning = {});
+
+// A file that changed while it was read, for a front end that refuses it:
+// "File changed while it was read". Best effort: a rewrite in place at the
+// same size and time is not seen.
+bool changedWhileRead(const LoadedFile &state);
+LoadResult changedWhileReadResult();
 
 // The window holds a dropped path in 255 bytes: a longer one is refused
 // before anything is loaded. Other front ends take any path Linux takes.

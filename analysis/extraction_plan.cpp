@@ -66,20 +66,21 @@ std::string wavPathFor(const std::string &inputPath)
     return (extension ? inputPath.substr(0, last) : inputPath) + ".wav";
 }
 
-std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder)
+std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder,
+                          const std::string &placeInTree)
 {
-    const std::string beside = wavPathFor(inputPath);
     if (outputFolder.empty())
-        return beside;
-    return outputFolder + (outputFolder.back() == '/' ? "" : "/") + nameOf(beside);
+        return wavPathFor(inputPath);
+    const std::string place = placeInTree.empty() ? nameOf(inputPath) : placeInTree;
+    return outputFolder + (outputFolder.back() == '/' ? "" : "/") + wavPathFor(place);
 }
 
 ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
                               const std::uint32_t *frameOffsets, std::size_t framesFound,
-                              const std::string &outputFolder)
+                              const std::string &outputFolder, const std::string &placeInTree)
 {
     ExtractionPlan plan;
-    plan.outputPath = soundFilePath(inputPath, outputFolder);
+    plan.outputPath = soundFilePath(inputPath, outputFolder, placeInTree);
     // Beside the input, a name ending in ".wav" gives the input's own name
     // back; anywhere, the sound file must not be the input under another name.
     if ((outputFolder.empty() && hasWavExtension(inputPath))
@@ -103,8 +104,8 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
     return plan;
 }
 
-ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder)
+ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder, const std::string &placeInTree)
 {
     return planExtraction(state.fileName, static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(),
-                          state.framesFound, outputFolder);
+                          state.framesFound, outputFolder, placeInTree);
 }

@@ -44,18 +44,22 @@ std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *f
 // taken for an extension, and neither is a name's leading dot (".clip").
 std::string wavPathFor(const std::string &inputPath);
 
-// Where the sound file of inputPath goes: beside it, or with an outputFolder
-// there under the name it would have beside the input.
-std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder = {});
+// Where the sound file of inputPath goes: beside it; or with an outputFolder
+// there, at placeInTree (the input's path below a folder it was found in)
+// with the name it would have beside the input, or for none with that name
+// alone.
+std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder = {},
+                          const std::string &placeInTree = {});
 
 // The sound of a video file of fileSize bytes whose frames start at the
 // first framesFound entries of frameOffsets: the lead-in, then the 1470
 // bytes before each frame after the first, then the file's last 1470 bytes.
 // Refused when any of it lies outside the file, when the sizes do not fit a
 // WAV file's 32-bit fields, or when the sound file would be the video file
-// itself. With an outputFolder the sound file goes there under the name it
-// would have beside the input.
+// itself. With an outputFolder the sound file goes there, as soundFilePath
+// places it.
 ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
                               const std::uint32_t *frameOffsets, std::size_t framesFound,
-                              const std::string &outputFolder = {});
-ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder = {});
+                              const std::string &outputFolder = {}, const std::string &placeInTree = {});
+ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder = {},
+                              const std::string &placeInTree = {});

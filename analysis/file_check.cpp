@@ -1,22 +1,26 @@
 #include "file_check.h"
 
+#include "counted.h"
 #include "extraction_plan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
-#include "video/marker_census.h"
 
 #include <cstdint>
 
-std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &census)
+std::vector<Problem> problemsOf(const LoadedFile &state)
 {
+    const MarkerCensus &census = state.markers;
     std::vector<Problem> problems;
     const std::uint32_t announced = state.header.frames();
-    const std::string counts = std::to_string(announced) + " frames announced, ";
+    const std::string counts = counted(announced, "frame", "frames") + " announced, ";
     if (state.framesFound < announced)
         problems.push_back({"frames-missing", counts + std::to_string(state.framesFound) + " found"});
-    if (census.tested > announced)
-        problems.push_back({"frames-extra", counts + std::to_string(census.tested) + " found; the last "
-                                                + std::to_string(census.tested - announced) + " are not used"});
+    if (census.tested > announced) {
+        const std::uint64_t unused = census.tested - announced;
+        problems.push_back({"frames-extra", counts + std::to_string(census.tested) + " found; "
+                                                + (unused == 1 ? "the last frame is not used"
+                                                               : "the last " + std::to_string(unused) + " are not used")});
+    }
     for (std::uint64_t marker : census.inTail)
         problems.push_back({"marker-in-tail",
                             "a frame marker at " + std::to_string(marker) + " is past the last one searched"});

@@ -4,7 +4,6 @@
 #include <vector>
 
 struct LoadedFile;
-struct MarkerCensus;
 enum class LoadOutcome;
 
 // A fact about a file that keeps it from being whole: a stable code for
@@ -16,11 +15,10 @@ struct Problem {
 };
 
 // What is wrong with a loaded and scanned file: frames missing or more than
-// announced, a marker the scan never reaches, too short for the lead-in, a
-// frame whose sound would start before the file, a sound too long for a WAV
-// file. census is every marker of the file, counted apart; none, a file
-// that holds no more markers than it lists. Empty when the file is whole.
-std::vector<Problem> problemsOf(const LoadedFile &state, const MarkerCensus &census);
+// announced (by every marker the read saw), a marker the scan never
+// reaches, too short for the lead-in, a frame whose sound would start before
+// the file, a sound too long for a WAV file. Empty when the file is whole.
+std::vector<Problem> problemsOf(const LoadedFile &state);
 
 // The problem of a file that could not be loaded: its code from the load's
 // outcome, and text as the front end tells it.

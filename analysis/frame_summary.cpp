@@ -1,5 +1,6 @@
 #include "frame_summary.h"
 
+#include "counted.h"
 #include "extraction_plan.h"
 #include "video/avf_layout.h"
 #include "video/loaded_file.h"
@@ -149,9 +150,9 @@ MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::
 std::string summaryLine(const FrameSummary &summary)
 {
     char text[256];
-    std::snprintf(text, sizeof text, "%u frames (%u announced) \xC2\xB7 %.1f s", summary.framesFound,
-                  summary.framesAnnounced, summary.durationSeconds);
-    std::string line = text;
+    std::snprintf(text, sizeof text, " (%u announced) \xC2\xB7 %.1f s", summary.framesAnnounced,
+                  summary.durationSeconds);
+    std::string line = counted(summary.framesFound, "frame", "frames") + text;
     if (summary.framesFound > 0) {
         std::snprintf(text, sizeof text, " \xC2\xB7 frame sizes %u to %u bytes, median %u", summary.smallestFrame,
                       summary.largestFrame, summary.medianFrame);

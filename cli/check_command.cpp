@@ -36,7 +36,9 @@ int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned
     });
     if (json)
         records.finish();
-    if (counts.checked > 1)
+    if (counts.checked == 0)
+        std::fputs("0 files\n", stderr);
+    else if (counts.checked > 1)
         std::fprintf(stderr, "%zu ok, %zu with problems\n", counts.checked - counts.withProblems, counts.withProblems);
     return counts.withProblems > 0 ? 1 : 0;
 }

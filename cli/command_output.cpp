@@ -3,17 +3,27 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "standard_output.h"
+#include "platform/file.h"
 #include "video/load.h"
 #include "writers/output_guard.h"
 
 int writeCommandOutput(const std::string &output, std::string_view contents, const OutputGuard &guard)
 {
+    return writeCommandOutput(output, std::vector<std::string_view>{contents}, guard);
+}
+
+int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputGuard &guard)
+{
     if (output == StandardInputName) {
-        printOut(contents);
+        for (std::string_view piece : pieces)
+            printOut(piece);
         return 0;
     }
     try {
-        guard.write(output, contents);
+        guard.write(output, [&](File &file) {
+            for (std::string_view piece : pieces)
+                file.write(piece.data(), piece.size());
+        });
     } catch (const OutputRefused &refused) {
         reportFailure(refused.path(), refused.reason());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class OutputGuard;
 
@@ -10,3 +11,6 @@ class OutputGuard;
 // A refusal or a failure is told on standard error, named by the output's
 // path. Returns the exit status: 0 when written, 1 when not.
 int writeCommandOutput(const std::string &output, std::string_view contents, const OutputGuard &guard);
+// The same for contents in pieces, written one after the other: a page of
+// ten thousand rows is not copied whole to be written.
+int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputGuard &guard);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report_writer.h"
+#include "run_inputs.h"
 
 #include <cstddef>
 #include <string>
@@ -15,8 +16,9 @@ int runFrames(const std::vector<std::string> &files, TableFormat format);
 struct ExtractOptions {
     std::string outputFolder; // empty: beside each input
     unsigned jobs = 0;        // 0: as many as cores and memory allow
+    bool skipExisting = false;
 };
-int runExtract(const std::vector<std::string> &files, const ExtractOptions &options);
+int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options);
 
 // check: what is wrong with each file; report: a catalogue page of them.
 int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs);

@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "standard_output.h"
+#include "analysis/counted.h"
 #include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
 #include "video/loaded_file.h"
@@ -59,8 +60,8 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
             return 1;
         }
         if (frame >= state.framesFound) {
-            reportFailure(file, "no frame " + std::to_string(frame) + ": " + std::to_string(state.framesFound)
-                                    + " frames found");
+            reportFailure(file, "no frame " + std::to_string(frame) + ": " + counted(state.framesFound, "frame", "frames")
+                                    + " found");
             return 1;
         }
         const bool colored = useColor(color);

@@ -6,6 +6,7 @@
 #include "ordered_batch.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/folder_walk.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
 #include "writers/output_guard.h"
@@ -26,7 +27,8 @@ std::string outputKey(const std::string &path)
 }
 
 struct Job {
-    std::string input;
+    RunInput input;
+    std::string soundFile;
     std::string refusal; // set before the workers start: nothing is done for it
     bool namedBefore = false; // the same file, with the same sound file, came earlier
 };
@@ -41,21 +43,20 @@ using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
 // Marks an input named a second time (the same file and the same sound file,
 // as overlapping globs give) and the later of two files whose sound files
 // would be one file. Every input is protected from every sound file.
-Batch planJobs(const std::vector<std::string> &files, const std::string &outputFolder)
+Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFolder)
 {
     Batch batch;
     std::vector<std::optional<FileIdentity>> identities;
-    for (const std::string &file : files) {
-        const std::optional<FileStamp> input = stampOf(file.c_str());
+    for (const RunInput &file : files) {
+        const std::optional<FileStamp> input = stampOf(file.path.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input)
             batch.guard.protect(*input);
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
     for (std::size_t i = 0; i < files.size(); ++i) {
-        Job job{files[i], {}, false};
-        const std::string output = soundFilePath(files[i], outputFolder);
-        const auto [earlier, isNew] = outputs.emplace(outputKey(output), identities[i]);
+        Job job{files[i], soundFilePath(files[i].path, outputFolder, files[i].placeInTree), {}, false};
+        const auto [earlier, isNew] = outputs.emplace(outputKey(job.soundFile), identities[i]);
         if (!isNew && identities[i] && earlier->second == identities[i])
             job.namedBefore = true;
         else if (!isNew)
@@ -68,7 +69,7 @@ Batch planJobs(const std::vector<std::string> &files, const std::string &outputF
 // What became of one input. A failure names the file it concerns: the video,
 // or the sound file when writing it failed.
 struct Outcome {
-    enum class Kind { Written, NamedBefore, Failed };
+    enum class Kind { Written, NamedBefore, AlreadyThere, Failed };
     Kind kind = Kind::Written;
     std::string path;
     std::string text;
@@ -80,20 +81,28 @@ Outcome failure(const std::string &path, std::string text)
 }
 
 // One input: load, plan, write.
-Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputFolder, const OutputGuard &guard,
+Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputGuard &guard,
                    const LoadTuning &tuning)
 {
+    const std::string &input = job.input.path;
     if (job.namedBefore)
-        return {Outcome::Kind::NamedBefore, job.input, {}};
+        return {Outcome::Kind::NamedBefore, input, {}};
     if (!job.refusal.empty())
-        return failure(job.input, errorBoxText(job.refusal));
-    const LoadResult loaded = loadForCommandLine(state, job.input, tuning);
+        return failure(input, errorBoxText(job.refusal));
+    // A run that resumes one before it leaves what that one wrote.
+    if (options.skipExisting && stampOfName(job.soundFile.c_str()))
+        return {Outcome::Kind::AlreadyThere, input, {}};
+    const LoadResult loaded = loadForCommandLine(state, input, tuning);
     if (!loaded.accepted())
-        return failure(job.input, commandLineText(loaded));
-    const ExtractionPlan plan = planExtraction(state, outputFolder);
+        return failure(input, commandLineText(loaded));
+    const ExtractionPlan plan = planExtraction(state, options.outputFolder, job.input.placeInTree);
     if (!plan.refusal.empty())
-        return failure(job.input, errorBoxText(plan.refusal));
+        return failure(input, errorBoxText(plan.refusal));
     try {
+        // A file found in a folder tree goes to its place in the tree under
+        // the output folder, made as needed.
+        if (!options.outputFolder.empty())
+            makeFolders(folderOf(plan.outputPath));
         writeWav(plan, state.snapshot, guard);
     } catch (const OutputRefused &refused) {
         return failure(refused.path(), refused.reason());
@@ -105,17 +114,21 @@ Outcome extractOne(LoadedFile &state, const Job &job, const std::string &outputF
 
 } // namespace
 
-int runExtract(const std::vector<std::string> &files, const ExtractOptions &options)
+int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options)
 {
     const Batch batch = planJobs(files, options.outputFolder);
     const std::vector<Job> &jobs = batch.jobs;
     ProgressLine progress(files.size(), false);
     std::size_t written = 0;
+    std::size_t alreadyThere = 0;
     std::size_t failed = 0;
+    std::vector<std::string> paths;
+    for (const RunInput &file : files)
+        paths.push_back(file.path);
     runInOrder<Outcome>(
-        jobs.size(), workersFor(files, options.jobs),
+        jobs.size(), workersFor(paths, options.jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return extractOne(state, jobs[i], options.outputFolder, batch.guard, tuning);
+            return extractOne(state, jobs[i], options, batch.guard, tuning);
         },
         [&](std::size_t i, Outcome &result) {
             if (result.kind == Outcome::Kind::Failed) {
@@ -123,11 +136,16 @@ int runExtract(const std::vector<std::string> &files, const ExtractOptions &opti
                 ++failed;
             }
             written += result.kind == Outcome::Kind::Written;
-            progress.advance(jobs[i].input);
+            alreadyThere += result.kind == Outcome::Kind::AlreadyThere;
+            progress.advance(jobs[i].input.path);
         },
-        [&](std::size_t i, const std::exception_ptr &failed) { return failure(jobs[i].input, failureText(failed)); });
+        [&](std::size_t i, const std::exception_ptr &error) { return failure(jobs[i].input.path, failureText(error)); });
     progress.finish();
-    if (files.size() > 1)
+    if (files.empty())
+        std::fputs("0 files\n", stderr);
+    else if (options.skipExisting)
+        std::fprintf(stderr, "%zu written, %zu already there, %zu failed\n", written, alreadyThere, failed);
+    else if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);
     return failed > 0 ? 1 : 0;
 }

@@ -5,7 +5,6 @@
 #include "ordered_batch.h"
 #include "analysis/frame_summary.h"
 #include "platform/app_error.h"
-#include "video/marker_census.h"
 #include "writers/plot_svg.h"
 
 namespace {
@@ -26,11 +25,7 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
     check.framesAnnounced = state.header.frames();
     check.framesFound = state.framesFound;
     check.durationSeconds = LeadInSeconds + state.framesFound / FramesPerSecond;
-    try {
-        check.problems = problemsOf(state, censusOfMarkers(path));
-    } catch (const AppError &failure) {
-        check.problems.push_back(loadProblem(LoadOutcome::Unreadable, commandLineText(failure)));
-    }
+    check.problems = problemsOf(state);
     if (pictures) {
         PlotOptions small;
         small.width = 120;

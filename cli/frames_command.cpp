@@ -5,7 +5,7 @@
 
 int runFrames(const std::vector<std::string> &files, TableFormat format)
 {
-    const auto writer = makeReportWriter(format, files.size(), {"path", "frame", "offset"});
+    const auto writer = makeReportWriter(format, files.size(), {"path", "frame", "offset", "error"});
     return forEachFile(files, *writer, [](const LoadedFile &state, FileReport &report) {
         report.numbers = {{"frames_announced", nullptr, state.header.frames()}};
         report.listsFrames = true;

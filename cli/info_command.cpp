@@ -7,7 +7,7 @@
 int runInfo(const std::vector<std::string> &files, TableFormat format)
 {
     const auto writer = makeReportWriter(format, files.size(),
-                                         {"path", "width", "height", "frames_announced", "frames_found", "size"});
+                                         {"path", "width", "height", "frames_announced", "frames_found", "size", "error"});
     return forEachFile(files, *writer, [](const LoadedFile &state, FileReport &report) {
         report.numbers = {
             {"width", HeaderLabels[0], state.header.width()},

@@ -3,6 +3,7 @@
 #include "decimal_argument.h"
 #include "diagnostics.h"
 #include "ordered_batch.h"
+#include "run_inputs.h"
 #include "standard_output.h"
 #include "layout/frame_dump.h"
 #include "inspect.h"
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -36,6 +38,29 @@ void setUpSignals()
 TableFormat formatOf(bool json, bool jsonLines, bool csv)
 {
     return json ? TableFormat::Json : jsonLines ? TableFormat::JsonLines : csv ? TableFormat::Csv : TableFormat::Text;
+}
+
+// FILE..., --files-from, -0 and -r: where a command's files come from.
+void addInputOptions(CLI::App *command, InputSources &sources)
+{
+    command->add_option("FILE", sources.files, "video files, and with -r folders of them");
+    command->add_option("--files-from", sources.listPath, "the names in LIST too, a line each (- is standard input)")
+        ->type_name("LIST");
+    command->add_flag("-0,--null", sources.nullEnded, "names in LIST end with a NUL byte, not a line end");
+    command->add_flag("-r,--recursive", sources.recursive,
+                      "files under each folder given whose names end in .avf, any case, in byte order");
+}
+
+// Some file must be named, and standard input can be a list or a file, not both.
+void checkInputSources(const CLI::App *command, const InputSources &sources)
+{
+    if (sources.files.empty() && sources.listPath.empty())
+        throw UsageError(command->get_name() + ": FILE or --files-from LIST is required");
+    if (sources.listPath == StandardInputName)
+        for (const std::string &file : sources.files)
+            if (file == StandardInputName)
+                throw UsageError(command->get_name()
+                                 + ": standard input (-) cannot be both the list of names and a file");
 }
 
 // --json and --json-lines, apart from each other and from --csv when given.
@@ -84,17 +109,20 @@ int run(int argc, char **argv)
                "\"tessivar-cli: PATH: text\". Exit status: 0 when every file succeeded, 1 when any failed, "
                "2 for a usage error. See tessivar-cli(1).\n");
 
-    std::vector<std::string> files;
+    // The files of info, frames, extract, check and report: only one command
+    // is parsed, so they share these.
+    InputSources sources;
+    std::vector<std::string> &files = sources.files;
     bool json = false;
     bool jsonLines = false;
     bool csv = false;
 
     CLI::App *info = app.add_subcommand("info", "Header lines, frames found and size of each file");
-    info->add_option("FILE", files, "video files")->required();
+    addInputOptions(info, sources);
     addJsonFlags(info, json, jsonLines, info->add_flag("--csv", csv, "CSV: a row per file"));
 
     CLI::App *frames = app.add_subcommand("frames", "The frame list of each file: \"frame k @ offset\"");
-    frames->add_option("FILE", files, "video files")->required();
+    addInputOptions(frames, sources);
     addJsonFlags(frames, json, jsonLines, frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset"));
 
     // Only one command is parsed: its --jobs goes here.
@@ -103,10 +131,14 @@ int run(int argc, char **argv)
 
     ExtractOptions extractOptions;
     CLI::App *extract = app.add_subcommand("extract", "Write the sound track of each file as a WAV file beside it");
-    extract->add_option("FILE", files, "video files")->required();
-    extract->add_option("-o,--output-dir", extractOptions.outputFolder, "write the WAV files into DIR instead")
+    addInputOptions(extract, sources);
+    extract->add_option("-o,--output-dir", extractOptions.outputFolder,
+                        "write the WAV files into DIR instead; a file found under a folder given with -r at its "
+                        "place below that folder")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    extract->add_flag("--skip-existing", extractOptions.skipExisting,
+                      "leave a WAV file that is there already as it is, and count it apart");
     CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
@@ -123,13 +155,13 @@ int run(int argc, char **argv)
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
     CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
-    check->add_option("FILE", files, "video files")->required();
+    addInputOptions(check, sources);
     addJsonFlags(check, json, jsonLines);
     CLI::Option *checkJobs = check->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
     std::string reportOutput;
     CLI::App *report = app.add_subcommand("report", "A catalogue of the files as one HTML page");
-    report->add_option("FILE", files, "video files")->required();
+    addInputOptions(report, sources);
     report->add_option("-o,--output", reportOutput, "the page to write")->required()->type_name("PAGE");
     CLI::Option *reportJobs = report->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
@@ -159,25 +191,27 @@ int run(int argc, char **argv)
         return 0;
     }
 
-    if (info->parsed())
-        return runInfo(files, formatOf(json, jsonLines, csv));
-    if (frames->parsed())
-        return runFrames(files, formatOf(json, jsonLines, csv));
-    if (extract->parsed()) {
-        for (const std::string &file : files)
-            if (file == StandardInputName)
-                throw UsageError("extract: standard input (-) has no name to give its WAV file");
-        extractOptions.jobs = jobsFrom(extractJobs, jobs);
-        return runExtract(files, extractOptions);
-    }
-    if (check->parsed() || report->parsed()) {
-        for (const std::string &file : files)
-            if (file == StandardInputName)
-                throw UsageError(std::string(check->parsed() ? "check" : "report")
-                                 + ": standard input (-) cannot be read twice");
-        if (check->parsed())
-            return runCheck(files, formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs));
-        return runReport(files, reportOutput, jobsFrom(reportJobs, jobs));
+    for (CLI::App *command : {info, frames, extract, check, report}) {
+        if (!command->parsed())
+            continue;
+        checkInputSources(command, sources);
+        if (command == extract)
+            for (const std::string &file : files)
+                if (file == StandardInputName)
+                    throw UsageError("extract: standard input (-) has no name to give its WAV file");
+        const RunInputs inputs = gatherInputs(sources);
+        const int folders = inputs.unreadableFolders > 0 ? 1 : 0;
+        if (command == info)
+            return std::max(folders, runInfo(inputs.paths(), formatOf(json, jsonLines, csv)));
+        if (command == frames)
+            return std::max(folders, runFrames(inputs.paths(), formatOf(json, jsonLines, csv)));
+        if (command == extract) {
+            extractOptions.jobs = jobsFrom(extractJobs, jobs);
+            return std::max(folders, runExtract(inputs.files, extractOptions));
+        }
+        if (command == check)
+            return std::max(folders, runCheck(inputs.paths(), formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs)));
+        return std::max(folders, runReport(inputs.paths(), reportOutput, jobsFrom(reportJobs, jobs)));
     }
     if (plot->parsed()) {
         PlotOptions options;

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "file_checks.h"
 #include "inspect.h"
+#include "analysis/counted.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/utf8_text.h"
@@ -149,18 +150,17 @@ int runReport(const std::vector<std::string> &files, const std::string &output, 
         const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) {
             rows += rowOf(check, percentEncoded(pathFromPage(check.path, pageFolder, workingFolder)));
         });
-        std::string page = PageStart;
-        page += "<h1>" + std::to_string(counts.checked) + " files, "
+        std::string head = PageStart;
+        head += "<h1>" + counted(counts.checked, "file", "files") + ", "
               + std::to_string(counts.checked - counts.withProblems) + " ok, " + std::to_string(counts.withProblems)
               + " with problems</h1>\n";
-        page += "<table id=\"files\"><thead><tr><th>Name</th><th data-numeric>Size</th><th data-numeric>Width \xC3\x97 "
+        head += "<table id=\"files\"><thead><tr><th>Name</th><th data-numeric>Size</th><th data-numeric>Width \xC3\x97 "
                 "height</th><th data-numeric>Frames announced</th><th data-numeric>Frames found</th><th "
                 "data-numeric>Duration</th><th data-numeric>Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
-        page += rows + "</tbody></table>\n" + PageEnd;
         OutputGuard guard;
         for (const std::string &file : files)
             guard.protect(file);
-        return writeCommandOutput(output, page, guard);
+        return writeCommandOutput(output, {head, rows, "</tbody></table>\n", PageEnd}, guard);
     } catch (...) {
         return reportFailedFile(output);
     }

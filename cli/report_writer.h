@@ -46,6 +46,7 @@ std::unique_ptr<ReportWriter> makeTextWriter(bool manyFiles);
 // JSON: one array, an object a file in the order given, a failed file with
 // its "error"; with lines, an object a line instead.
 std::unique_ptr<ReportWriter> makeJsonWriter(bool lines);
-// CSV: a header of columns, then a row a file, or a row a frame for a
-// command that lists frames. A failed file has no row.
+// CSV: a header of columns, the last of them "error", then a row a file, or
+// a row a frame for a command that lists frames; a failed file has a row with
+// its error and nothing else, and the error is empty in the others.
 std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns);

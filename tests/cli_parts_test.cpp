@@ -1,4 +1,5 @@
 // Parts of tessivar-cli that a run of the program cannot reach at will.
+#include "cli/run_inputs.h"
 #include "cli/text_escape.h"
 #include "cli/worker_pool.h"
 
@@ -60,4 +61,27 @@ TEST(TerminalText, ControlsAndInvalidBytesAreEscaped)
         EXPECT_EQ(escapedForTerminal(name), shown) << shown;
         EXPECT_EQ(shownName(name, false), name) << shown;
     }
+}
+
+TEST(FileList, NamesAreLinesOrNulEndedWithTheirBytesKept)
+{
+    using Names = std::vector<std::string>;
+    const struct {
+        const char *what;
+        std::string list;
+        bool nullEnded;
+        Names names;
+    } cases[] = {
+        {"lines", "a.avf\nb c.avf\n", false, {"a.avf", "b c.avf"}},
+        {"a last line with no end", "a.avf\nb.avf", false, {"a.avf", "b.avf"}},
+        {"empty lines are no names", "\na.avf\n\n\nb.avf\n", false, {"a.avf", "b.avf"}},
+        {"bytes kept: Latin-1, a carriage return, spaces", "caf\xE9.avf\r\n trail .avf \n", false,
+         {"caf\xE9.avf\r", " trail .avf "}},
+        {"NUL-ended", std::string("a.avf\0b.avf\0", 12), true, {"a.avf", "b.avf"}},
+        {"a name with a line end, NUL-ended", std::string("new\nline.avf\0", 14), true, {"new\nline.avf"}},
+        {"\"-\" is a file of that name", "-\n", false, {"./-"}},
+        {"an empty list", "", false, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(namesInList(c.list, c.nullEnded), c.names) << c.what;
 }

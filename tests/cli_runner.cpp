@@ -125,6 +125,8 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
         }
         if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
             ::_exit(127);
+        if (options.asNobodyWhenRoot && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(127);
         ::execve(argp[0], argp.data(), envp.data());
         ::_exit(127);
     }

@@ -25,6 +25,7 @@ struct CliRunOptions {
     long fileSizeLimit = 0;            // bytes, as "ulimit -f" sets it; 0: none
     std::string workingFolder;
     int terminateAfterMs = 0;          // sends SIGTERM this long after the start
+    bool asNobodyWhenRoot = false;     // runs as user and group 65534 when the test runs as root
     long addressSpaceLimit = 0;        // bytes of memory the process may map, as "ulimit -v" sets it; 0: none
     // Sends interruptSignal as soon as this says so, asked every 10 ms.
     std::function<bool()> interruptWhen;

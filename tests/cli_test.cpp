@@ -159,10 +159,10 @@ TEST(CliFrames, TextCsvAndJson)
     EXPECT_EQ(two.err, errorLine("nosig.avf", "invalid file!"));
 
     folder.dir().write("a,\"b\".avf", synthVideo(1, 1));
-    const CliRun csv = folder.run({"frames", "--csv", "good.avf", "a,\"b\".avf"});
-    EXPECT_EQ(csv.status, 0);
-    EXPECT_EQ(csv.out, "path,frame,offset\ngood.avf,0,132581\ngood.avf,1,134180\ngood.avf,2,135779\n"
-                       "\"a,\"\"b\"\".avf\",0,132581\n");
+    const CliRun csv = folder.run({"frames", "--csv", "good.avf", "a,\"b\".avf", "nosig.avf"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.out, "path,frame,offset,error\ngood.avf,0,132581,\ngood.avf,1,134180,\ngood.avf,2,135779,\n"
+                       "\"a,\"\"b\"\".avf\",0,132581,\nnosig.avf,,,invalid file!\n");
 
     const CliRun js = folder.run({"frames", "--json", "fewer.avf", "folder.avf"});
     EXPECT_EQ(js.status, 1);
@@ -696,7 +696,6 @@ TEST(CliCheck, CodesComeFromWhatTheLoadWasAndAFileNamedTwiceCountsOnce)
     CliFolder folder;
     const TempDir &dir = folder.dir();
     dir.write("count-2-29.avf", avfBytes(1, 1, 1u << 29, 300));
-    dir.write("changing.avf", synthVideo(1, 1));
     const CliRun run = folder.run({"check", "--json", "count-2-29.avf", "folder.avf", "good.avf", "./good.avf"});
     EXPECT_EQ(json::parse(run.out), json::parse(R"([
         {"path": "count-2-29.avf", "problems": [{"code": "too-many-frames", "text": "Range check error."}]},
@@ -730,7 +729,7 @@ TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
         {{"check", "good.avf", "fewer.avf", "stuck.avf", "more.avf"},
          "good.avf: ok\nfewer.avf: 5 frames announced, 2 found\n"},
         {{"info", "--csv", "good.avf", "stuck.avf", "more.avf"},
-         "path,width,height,frames_announced,frames_found,size\ngood.avf,10,10,3,3,137378\n"},
+         "path,width,height,frames_announced,frames_found,size,error\ngood.avf,10,10,3,3,137378,\n"},
         {{"info", "--json-lines", "good.avf", "stuck.avf"},
          R"({"path":"good.avf","width":10,"height":10,"frames_announced":3,"frames_found":3,"size":137378})" "\n"},
         // An interrupted array stays open; every object in it is whole.
@@ -777,7 +776,7 @@ TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)
     } cases[] = {
         {{"info", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
         {{"frames", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
-        {{"frames", "--csv", dense}, "path,frame,offset\n"},
+        {{"frames", "--csv", dense}, "path,frame,offset,error\n" + dense + ",,,Out of memory.\n"},
         {{"check", dense}, dense + ": Out of memory.\n"},
         {{"plot", dense, "-o", "-"}, ""},
         {{"dump", dense, "4000000"}, ""},
@@ -801,4 +800,124 @@ TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)
         }
         EXPECT_TRUE(ranOut) << c.args[0] << ": no limit made memory run out";
     }
+}
+
+TEST(CliArchive, ListsAndNamesMakeOneRun)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("list.txt", "more.avf\nnosig.avf\n");
+    dir.write("list0", std::string("fewer.avf\0", 10) + Latin1Name + std::string(1, '\0'));
+    dir.write("empty.txt", "");
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinBytes;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"check", "good.avf", "--files-from", "list.txt"}, "", 1,
+         "good.avf: ok\nmore.avf: 2 frames announced, 4 found; the last 2 are not used\nnosig.avf: invalid file!\n",
+         "1 ok, 2 with problems\n"},
+        {{"check", "--files-from", "list0", "-0"}, "", 1, "fewer.avf: 5 frames announced, 2 found\n" + Latin1Name + ": ok\n",
+         "1 ok, 1 with problems\n"},
+        {{"info", "--json", "--files-from", "-"}, "good.avf\n", 0,
+         "[\n  {\n    \"path\": \"good.avf\",\n    \"width\": 10,\n    \"height\": 10,\n    \"frames_announced\": 3,\n"
+         "    \"frames_found\": 3,\n    \"size\": 137378\n  }\n]\n", ""},
+        // An empty list is an empty run.
+        {{"check", "--json", "--files-from", "empty.txt"}, "", 0, "[]\n", "0 files\n"},
+        {{"extract", "--files-from", "empty.txt"}, "", 0, "", "0 files\n"},
+        {{"check", "--files-from", "missing.txt"}, "", 2, "",
+         "tessivar-cli: --files-from: missing.txt: File not found\nTry 'tessivar-cli --help'.\n"},
+        {{"check", "--files-from", "-", "-"}, "", 2, "",
+         "tessivar-cli: check: standard input (-) cannot be both the list of names and a file\n"
+         "Try 'tessivar-cli --help'.\n"},
+        {{"check"}, "", 2, "", "tessivar-cli: check: FILE or --files-from LIST is required\nTry 'tessivar-cli --help'.\n"},
+    };
+    for (const auto &c : cases) {
+        CliRunOptions options;
+        options.stdinBytes = c.stdinBytes;
+        const CliRun run = folder.run(c.args, options);
+        EXPECT_EQ(run.status, c.status) << c.args[1];
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
+    // Standard input is a file like any other for check and report: the
+    // full count of markers comes from the one read.
+    CliRunOptions piped;
+    const auto more = readBytes(dir.file("more.avf"));
+    piped.stdinBytes.assign(more.begin(), more.end());
+    const CliRun check = folder.run({"check", "-"}, piped);
+    EXPECT_EQ(check.out, "-: 2 frames announced, 4 found; the last 2 are not used\n");
+    const CliRun report = folder.run({"report", "-o", "-", "-"}, piped);
+    EXPECT_NE(report.out.find("the last 2 are not used"), std::string::npos);
+}
+
+TEST(CliArchive, FoldersAreWalkedInByteOrderNeverIntoALoop)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    for (const char *name : {"coll/b.avf", "coll/a.AVF", "coll/a/z.avf", "coll/notes.txt", "coll/disc1/x.avf",
+                             "coll/locked/hidden.avf"}) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+        dir.write(name, synthVideo(1, 1));
+    }
+    ASSERT_EQ(::symlink("..", dir.file("coll/disc1/loop").c_str()), 0);
+    ASSERT_EQ(::symlink("../good.avf", dir.file("coll/linked.avf").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("coll/fifo.avf").c_str(), 0644), 0);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(dir.file("coll/locked").c_str(), 0);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    const CliRun run = folder.run({"check", "-r", "coll"}, asUser);
+    ::chmod(dir.file("coll/locked").c_str(), 0755);
+    // '.' sorts before '/': coll/a.AVF before coll/a/z.avf.
+    EXPECT_EQ(run.out, "coll/a.AVF: ok\ncoll/a/z.avf: ok\ncoll/b.avf: ok\ncoll/disc1/x.avf: ok\ncoll/linked.avf: ok\n");
+    EXPECT_EQ(run.err, "tessivar-cli: coll/locked: Permission denied.\n5 ok, 0 with problems\n");
+    EXPECT_EQ(run.status, 1);
+    // Without -r a folder is what it always was.
+    EXPECT_EQ(folder.run({"check", "coll"}).out, "coll: Is a directory.\n");
+}
+
+TEST(CliArchive, OneTreeUnderTheOutputFolderAndNoSoundFileTwice)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    for (const char *name : {"coll/disc1/x.avf", "coll/disc2/x.avf", "coll/y.avf"}) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+        dir.write(name, synthVideo(1, 1));
+    }
+    std::filesystem::create_directory(dir.file("out"));
+    const CliRun tree = folder.run({"extract", "-r", "coll", "-o", "out"});
+    EXPECT_EQ(tree.status, 0) << tree.err;
+    for (const char *wav : {"out/disc1/x.wav", "out/disc2/x.wav", "out/y.wav"})
+        EXPECT_EQ(readBytes(dir.file(wav)).size(), 44u + 132300 + 1470) << wav;
+
+    // Named, the two get one name: the first is written, the later refused.
+    std::filesystem::create_directory(dir.file("flat"));
+    const CliRun named = folder.run({"extract", "-o", "flat", "coll/disc1/x.avf", "coll/disc2/x.avf"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err, errorLine("coll/disc2/x.avf", "Not written: an earlier file of this run has the same sound file.")
+                             + "1 written, 1 failed\n");
+}
+
+TEST(CliArchive, ASecondRunSkipsWhatTheFirstWrote)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(folder.run({"extract", "good.avf", "fewer.avf"}).status, 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(dir.file("good.wav").c_str(), &before), 0);
+    std::filesystem::remove(dir.file("fewer.wav"));
+    const CliRun resumed = folder.run({"extract", "--skip-existing", "good.avf", "fewer.avf", "more.avf", "nosig.avf"});
+    EXPECT_EQ(resumed.status, 1);
+    EXPECT_EQ(resumed.err, errorLine("nosig.avf", "invalid file!") + "2 written, 1 already there, 1 failed\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(dir.file("good.wav").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_TRUE(fileExists(dir.file("fewer.wav")));
+    const CliRun again = folder.run({"extract", "--skip-existing", "good.avf", "fewer.avf", "more.avf"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "0 written, 3 already there, 0 failed\n");
 }

@@ -7,7 +7,6 @@
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
-#include "video/marker_census.h"
 
 #include <gtest/gtest.h>
 
@@ -147,9 +146,11 @@ TEST(FileCheck, SoundTooLongForAWavFile)
     for (std::uint32_t k = 0; k < frames; ++k)
         state.frameOffsets[k] = 140000 + 600 * k;
     state.framesFound = frames;
-    EXPECT_EQ(problemsOf(state, MarkerCensus{frames, {}}),
+    state.markers.tested = frames;
+    EXPECT_EQ(problemsOf(state),
               (std::vector<Problem>{{"sound-too-long", "too many frames for a WAV file"}}));
     state.framesFound = 2000000;
-    EXPECT_EQ(problemsOf(state, MarkerCensus{2000000, {}}),
+    state.markers.tested = 2000000;
+    EXPECT_EQ(problemsOf(state),
               (std::vector<Problem>{{"frames-missing", "2922000 frames announced, 2000000 found"}}));
 }

@@ -82,6 +82,9 @@ void expectLoadsExactly(LoadedFile &state, const std::string &path, const Bytes 
     const std::size_t announced = state.header.frames();
     EXPECT_EQ(state.frameOffsets.size(), announced) << what;
     EXPECT_EQ(framesOf(state), referenceFrames(bytes, announced)) << what;
+    // Every marker is counted, listed or not, in the same read.
+    EXPECT_EQ(state.markers.tested, referenceFrames(bytes).size()) << what;
+    EXPECT_EQ(state.markers.inTail, referenceTailMarkers(bytes.data(), bytes.size())) << what;
     expectSnapshotOf(state, bytes, what);
 }
 
@@ -102,6 +105,8 @@ TEST(ChunkedLoad, MatchesTheByteByByteScanAcrossEveryJoin)
         {"markers packed back to back", withMarkers(100, 400, packed)},
         {"markers at L-64 (found) and L-40 (not)", withMarkers(10, 300, {100, 236, 260})},
         {"more markers than announced, the extra ones late", withMarkers(2, 600, {40, 300, 400, 500, 520})},
+        {"more markers than announced, none announced", withMarkers(0, 600, {40, 300, 400, 540, 560})},
+        {"markers only in the last 63 positions", withMarkers(1, 200, {140, 176})},
         {"fewer markers than announced", withMarkers(9, 500, {200, 300})},
         {"no markers", withMarkers(3, 500, {})},
         {"a file of the header alone", avfBytes(1, 1, 3, 16)},

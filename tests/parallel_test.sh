@@ -105,9 +105,20 @@ printf '%s\0' archive/sub/broken.avf archive/sub/gone.avf archive/sub/plain.avf 
     (cd "$tmp" && tessivar-parallel --sshlogin host1 --workdir "$tmp/work") > "$tmp/out" 2>&1
 status=$?
 check "failures give a non-zero status" test "$status" -ne 0
-check "the refused file is named" grep -q "archive/sub/broken.avf" "$tmp/out"
-check "the vanished file is named" grep -q "archive/sub/gone.avf" "$tmp/out"
+check "the refused file is named once" test "$(grep -c "archive/sub/broken.avf" "$tmp/out")" -eq 1
+check "the vanished file is named once" test "$(grep -c "archive/sub/gone.avf" "$tmp/out")" -eq 1
 check "the other file came back" cmp -s "$tmp/local/plain.wav" "$tmp/archive/sub/plain.wav"
+
+# This machine alone: nothing to send, and no warning that nothing is sent.
+rm -f "$tmp/archive/sub/plain.wav"
+printf '%s\0' archive/sub/plain.avf | (cd "$tmp" && tessivar-parallel --sshlogin :) > "$tmp/out" 2>&1
+status=$?
+check "this machine alone works" test "$status" -eq 0
+check "and warns of nothing" test ! -s "$tmp/out"
+check "its WAV is the local one" cmp -s "$tmp/local/plain.wav" "$tmp/archive/sub/plain.wav"
+tessivar-parallel --help > "$tmp/out" 2>&1
+check "--help tells its own use first" grep -q "^Usage: tessivar-parallel" <(head -1 "$tmp/out")
+check "then GNU parallel's options" grep -q -- "--sshlogin" "$tmp/out"
 
 # A host that cannot be reached.
 printf '%s\0' archive/sub/plain.avf |

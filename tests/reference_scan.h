@@ -35,3 +35,13 @@ TESSIVAR_NOT_TRACED inline std::vector<std::uint32_t> referenceFrames(const std:
             found.push_back(static_cast<std::uint32_t>(p - FrameMarkerOffset));
     return found;
 }
+
+// The markers in the last 63 positions, which the scan never tests.
+TESSIVAR_NOT_TRACED inline std::vector<std::uint64_t> referenceTailMarkers(const std::uint8_t *data, std::size_t size)
+{
+    std::vector<std::uint64_t> found;
+    for (std::size_t p = size > 63 ? size - 63 : FrameMarkerOffset; p + FrameMarker.size() <= size; ++p)
+        if (p >= FrameMarkerOffset && sameBytes(data + p, FrameMarker.data(), FrameMarker.size()))
+            found.push_back(p);
+    return found;
+}

@@ -18,23 +18,27 @@ static_assert(Anchor == 0x3F);
 
 } // namespace
 
-std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size_t count,
-                          std::uint32_t *table, std::size_t capacity)
+namespace {
+
+// Calls found(p) for the position p of each marker among count positions
+// from file offset at on, in order, while it returns true.
+template <typename Found>
+void findMarkers(const std::uint8_t *bytes, std::uint64_t at, std::size_t count, const Found &found)
 {
-    std::size_t found = 0;
     const std::uint8_t *anchor = bytes + AnchorIndex;
     const std::uint8_t *const anchorEnd = bytes + count + AnchorIndex;
-    while (found < capacity && anchor < anchorEnd) {
+    while (anchor < anchorEnd) {
         anchor = static_cast<const std::uint8_t *>(
             std::memchr(anchor, Anchor, static_cast<std::size_t>(anchorEnd - anchor)));
         if (!anchor)
-            break;
+            return;
         const std::uint8_t *position = anchor - AnchorIndex;
         const std::uint64_t p = at + static_cast<std::uint64_t>(position - bytes);
         // A signed file holds no zero byte before position 8, so a marker
         // there, whose frame would start before the file, cannot occur.
         if (p >= FrameMarkerOffset && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0) {
-            table[found++] = static_cast<std::uint32_t>(p - FrameMarkerOffset);
+            if (!found(p))
+                return;
             // The marker overlaps itself at no shift of 1 to 23 bytes: the
             // next one can start 24 bytes on at the earliest.
             anchor += FrameMarker.size();
@@ -42,7 +46,41 @@ std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size
             ++anchor;
         }
     }
+}
+
+} // namespace
+
+std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size_t count,
+                          std::uint32_t *table, std::size_t capacity)
+{
+    std::size_t found = 0;
+    if (capacity == 0)
+        return 0;
+    findMarkers(bytes, at, count, [&](std::uint64_t p) {
+        table[found++] = static_cast<std::uint32_t>(p - FrameMarkerOffset);
+        return found < capacity;
+    });
     return found;
+}
+
+std::uint64_t countMarkers(const std::uint8_t *bytes, std::uint64_t at, std::size_t count)
+{
+    std::uint64_t found = 0;
+    findMarkers(bytes, at, count, [&](std::uint64_t) {
+        ++found;
+        return true;
+    });
+    return found;
+}
+
+std::vector<std::uint64_t> markersAt(const std::uint8_t *bytes, std::uint64_t at, std::size_t count)
+{
+    std::vector<std::uint64_t> positions;
+    findMarkers(bytes, at, count, [&](std::uint64_t p) {
+        positions.push_back(p);
+        return true;
+    });
+    return positions;
 }
 
 std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t from,
@@ -64,25 +102,35 @@ void scanLoadedFile(LoadedFile &state)
 
     std::size_t found = 0;
     std::vector<std::size_t> firstFrameOf;
+    MarkerCensus census;
     for (ScannedRange &range : state.scannedRanges) {
         firstFrameOf.push_back(found);
         const std::size_t take = std::min(range.frames.size(), capacity - found);
         std::copy_n(range.frames.begin(), take, table + found);
         found += take;
+        census.tested += range.frames.size() + range.unlisted;
+        census.inTail.insert(census.inTail.end(), range.inTail.begin(), range.inTail.end());
         // A range whose list filled up kept every byte after its last frame
-        // listed: the rest of its positions are tested from them.
+        // listed: the rest of its positions are tested from them, listed
+        // while the table has room and counted after.
         const std::uint64_t to = std::min(range.end, size > UntestedTail ? size - UntestedTail : 0);
-        if (found < capacity && range.testedTo < to) {
+        if (range.testedTo < to) {
             const auto count = static_cast<std::size_t>(to - range.testedTo);
             const std::uint8_t *bytes = range.kept.find(range.testedTo, count + FrameMarker.size() - 1);
             if (!bytes)
                 throw OutsideSnapshotError();
-            found += scanPositions(bytes, range.testedTo, count, table + found, capacity - found);
+            const std::size_t listed = scanPositions(bytes, range.testedTo, count, table + found, capacity - found);
+            found += listed;
+            census.tested += listed;
+            const std::uint64_t next = listed > 0 ? table[found - 1] + FrameMarkerOffset + 1 : range.testedTo;
+            if (found == capacity && next < to)
+                census.tested += countMarkers(bytes + (next - range.testedTo), next, static_cast<std::size_t>(to - next));
         }
         range.frames = {};
     }
     firstFrameOf.push_back(found);
     state.framesFound = static_cast<std::uint32_t>(found);
+    state.markers = std::move(census);
 
     // Of each range's bytes, what its listed frames and its fixed runs need
     // and no range before it holds already.

@@ -20,6 +20,21 @@ inline constexpr std::size_t UntestedTail = 63;
 std::size_t scanPositions(const std::uint8_t *bytes, std::uint64_t at, std::size_t count,
                           std::uint32_t *table, std::size_t capacity);
 
+// How many markers stand among count positions from file offset at on, as
+// scanPositions would find them with no end to its table; and where.
+std::uint64_t countMarkers(const std::uint8_t *bytes, std::uint64_t at, std::size_t count);
+std::vector<std::uint64_t> markersAt(const std::uint8_t *bytes, std::uint64_t at, std::size_t count);
+
+// Every frame marker of a file, counted while it is read: what the frame
+// table, which holds only as many frames as the header announces, does not
+// show.
+struct MarkerCensus {
+    // Markers at the positions the frame scan tests: 5 to size - 64.
+    std::uint64_t tested = 0;
+    // Markers in the last 63 positions, which the scan never reaches.
+    std::vector<std::uint64_t> inTail;
+};
+
 // Tests the positions p in [from, to) of data (size bytes, the whole file),
 // clipped to the tested positions.
 std::size_t scanFrames(const std::uint8_t *data, std::size_t size, std::size_t from,
@@ -44,6 +59,10 @@ struct ScannedRange {
     std::uint64_t end = 0;
     std::uint64_t testedTo = 0;
     std::vector<std::uint32_t> frames;
+    // Markers the range found and could not list, and in the file's last
+    // 63 positions (the last range alone).
+    std::uint64_t unlisted = 0;
+    std::vector<std::uint64_t> inTail;
     std::vector<Run> fixed;
     KeptBytes kept;
 };

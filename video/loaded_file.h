@@ -26,6 +26,8 @@ struct LoadedFile {
     // How many leading entries of frameOffsets the last scan filled. Entries
     // past them may still hold an earlier file's offsets and are never read.
     std::uint32_t framesFound = 0;
+    // Every marker the read saw, listed or not.
+    MarkerCensus markers;
     // The frames found and the bytes kept while the file was read, joined
     // into frameOffsets and the snapshot by the frame scan.
     std::vector<ScannedRange> scannedRanges;

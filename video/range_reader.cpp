@@ -51,20 +51,25 @@ void RangeReader::finish(std::uint64_t fileSize)
 
 void RangeReader::test()
 {
-    if (stopped_ || !announcedKnown_)
+    if (!announcedKnown_)
         return;
     const std::uint64_t known = size_ == UnknownSize ? windowEnd_ : size_;
     std::uint64_t to = std::min(range_.end, known > UntestedTail ? known - UntestedTail : 0);
     to = std::min(to, windowEnd_ >= FrameMarker.size() - 1 ? windowEnd_ - (FrameMarker.size() - 1) : 0);
-    if (to <= range_.testedTo)
+    testTail();
+    if (counting_) {
+        countTo(to);
         return;
+    }
+    if (stopped_ || to <= range_.testedTo)
+        return;
+    const std::uint64_t from = range_.testedTo;
     const std::size_t space = std::min<std::size_t>(announced_, listCapacity_) - range_.frames.size();
     std::vector<std::uint32_t> &frames = range_.frames;
     const std::size_t had = frames.size();
-    const auto count = static_cast<std::size_t>(to - range_.testedTo);
+    const auto count = static_cast<std::size_t>(to - from);
     frames.resize(had + std::min(space, count / FrameMarker.size() + 1));
-    const std::size_t found = scanPositions(at(range_.testedTo), range_.testedTo, count,
-                                            frames.data() + had, frames.size() - had);
+    const std::size_t found = scanPositions(at(from), from, count, frames.data() + had, frames.size() - had);
     frames.resize(had + found);
     for (std::size_t k = had; k < frames.size(); ++k) {
         const std::uint64_t head = k == longFrame_ ? longFrameBytes_ : FrameHeadBytes;
@@ -72,9 +77,13 @@ void RangeReader::test()
     }
     range_.testedTo = to;
     if (frames.size() == announced_) {
-        // No later frame of this range can be listed.
+        // No later frame of this range can be listed: the rest of its
+        // markers are only counted.
         stopped_ = true;
+        counting_ = true;
         range_.testedTo = range_.end;
+        countedTo_ = found > 0 ? frames.back() + FrameMarkerOffset + 1 : from;
+        countTo(to);
     } else if (frames.size() == listCapacity_) {
         // Full: every byte from the last frame's sound on is kept, and
         // the positions after it are tested from them after the read.
@@ -84,6 +93,38 @@ void RangeReader::test()
     }
 }
 
+void RangeReader::countTo(std::uint64_t to)
+{
+    if (to <= countedTo_)
+        return;
+    range_.unlisted += countMarkers(at(countedTo_), countedTo_, static_cast<std::size_t>(to - countedTo_));
+    countedTo_ = to;
+}
+
+std::uint64_t RangeReader::firstOfTail() const
+{
+    return size_ > UntestedTail ? size_ - UntestedTail : 0;
+}
+
+bool RangeReader::holdsTail() const
+{
+    // The range whose positions hold the first of them; it reads to the end.
+    const std::uint64_t first = firstOfTail();
+    return size_ != UnknownSize && first >= range_.begin && (first < range_.end || range_.end == size_);
+}
+
+void RangeReader::testTail()
+{
+    // The file's last 63 positions, which the scan never reaches, once
+    // their bytes are all in.
+    if (tailTested_ || !holdsTail() || windowEnd_ < size_)
+        return;
+    tailTested_ = true;
+    const std::uint64_t first = firstOfTail();
+    if (size_ >= first + FrameMarker.size())
+        range_.inTail = markersAt(at(first), first, static_cast<std::size_t>(size_ - FrameMarker.size() + 1 - first));
+}
+
 std::uint64_t RangeReader::settledBelow() const
 {
     std::uint64_t below = windowEnd_;
@@ -91,6 +132,11 @@ std::uint64_t RangeReader::settledBelow() const
         return decided_;
     if (!stopped_ && range_.testedTo < range_.end)
         below = range_.testedTo > ReachBack ? range_.testedTo - ReachBack : 0;
+    // Positions still to count, and the file's last 63, need their bytes.
+    if (counting_)
+        below = std::min(below, countedTo_);
+    if (!tailTested_ && holdsTail())
+        below = std::min(below, firstOfTail());
     // The last 1470 bytes of a stream of unknown size may be its end.
     if (size_ == UnknownSize)
         below = std::min(below, windowEnd_ > FrameAudioBytes ? windowEnd_ - FrameAudioBytes : 0);

@@ -40,8 +40,14 @@ public:
 
 private:
     std::uint8_t *at(std::uint64_t fileOffset) { return buffer_.get() + (fileOffset - windowStart_); }
-    // Tests the positions whose 24 bytes are in and that the scan reaches.
+    // Tests the positions whose 24 bytes are in and that the scan reaches:
+    // lists their frames, then counts the markers it cannot list.
     void test();
+    void countTo(std::uint64_t to);
+    // The file's last 63 positions, tested by the range that holds the first.
+    std::uint64_t firstOfTail() const;
+    bool holdsTail() const;
+    void testTail();
     // Every byte below this is settled: no marker still to be found wants it.
     std::uint64_t settledBelow() const;
     void want(Run run);
@@ -58,6 +64,9 @@ private:
     std::uint32_t announced_ = 0;
     bool announcedKnown_ = false;
     bool stopped_ = false;
+    bool counting_ = false;
+    std::uint64_t countedTo_ = 0;
+    bool tailTested_ = false;
 
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t capacity_ = 0;

@@ -154,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t inp
         check(state.framesFound == frames.size()
                   && std::equal(frames.begin(), frames.end(), state.frameOffsets.data()),
               "frame table equals the byte-by-byte scan");
+        check(state.markers.tested == referenceFrames(data, size).size(), "every tested marker is counted");
+        check(state.markers.inTail == referenceTailMarkers(data, size), "every marker in the tail is found");
         for (std::size_t k = 0; k < frames.size(); ++k)
             checkDump(state, k, data, size);
         try {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a run's files come from: the FILEs given, a list of names
+// (--files-from), and with --recursive the files of the folders among them.
+struct InputSources {
+    std::vector<std::string> files;
+    std::string listPath;     // empty: no list; "-": standard input
+    bool nullEnded = false;   // names ended by NUL bytes (-0) rather than lines
+    bool recursive = false;
+};
+
+// One file of a run, and its place in a tree of outputs (extract -o DIR):
+// its path below the folder a walk found it in, or its name alone for a
+// file given by name.
+struct RunInput {
+    std::string path;
+    std::string placeInTree;
+};
+
+struct RunInputs {
+    std::vector<RunInput> files;
+    // Folders a walk could not read, told on standard error already.
+    std::size_t unreadableFolders = 0;
+    std::vector<std::string> paths() const;
+};
+
+// The names in a list's bytes: lines, or NUL-ended names, their bytes kept
+// exactly; an empty name is none. A name "-" is the file of that name, not
+// standard input, and is given as "./-".
+std::vector<std::string> namesInList(std::string_view list, bool nullEnded);
+
+// The run's files in order: the FILEs, then the list's names; with
+// recursive, each folder among them gives the files below it whose names end
+// in ".avf" (any case), in byte order. A list that cannot be read is a
+// UsageError.
+RunInputs gatherInputs(const InputSources &sources);
+
+// Whether a name ends in ".avf", in any case.
+bool hasVideoExtension(const std::string &path);

@@ -53,6 +53,7 @@ Problem loadProblem(LoadOutcome outcome, const std::string &text)
     case LoadOutcome::OutOfMemory: return {"out-of-memory", text};
     case LoadOutcome::ChangedWhileRead: return {"changed-while-read", text};
     case LoadOutcome::Accepted:
+    case LoadOutcome::Cancelled:
     case LoadOutcome::Folder:
     case LoadOutcome::Unreadable: break;
     }

@@ -2,6 +2,7 @@
 
 #include "counted.h"
 #include "extraction_plan.h"
+#include "platform/app_error.h"
 #include "video/avf_layout.h"
 #include "video/loaded_file.h"
 
@@ -59,7 +60,7 @@ const FrameSummary::SoundBlock &blockOf(const FrameSummary &summary, std::uint64
 
 } // namespace
 
-FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets)
+FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets, const std::atomic<bool> *stop)
 {
     FrameSummary summary;
     summary.framesAnnounced = state.header.frames();
@@ -94,6 +95,8 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets)
     std::uint64_t bufferTo = 0;
     std::size_t cursor = 0;
     auto refill = [&](std::uint64_t from) {
+        if (stop && stop->load())
+            throw Cancelled();
         bufferFrom = bufferTo = from;
         while (cursor < summary.soundBlocks.size() && bufferTo - bufferFrom < buffer.size()) {
             const FrameSummary::SoundBlock &block = summary.soundBlocks[cursor];

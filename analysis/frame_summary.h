@@ -2,6 +2,7 @@
 
 #include "min_max_pyramid.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,7 +53,10 @@ struct SummaryBuckets {
     std::size_t frames = 64;
     std::size_t samples = 1024;
 };
-FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = {});
+// stop, when given, calls the work off: it is asked every 64 Ki samples,
+// and once it is set summarize throws Cancelled.
+FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = {},
+                       const std::atomic<bool> *stop = nullptr);
 
 // The extremes of frame sizes [from, to), and of samples [from, to) of the
 // summary's sound, read from the loaded file's snapshot: what the pyramids

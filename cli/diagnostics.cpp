@@ -43,6 +43,23 @@ void reportProblem(const std::string &text)
     std::fflush(stderr);
 }
 
+void showStatusLine(const std::string &text)
+{
+    if (!isTerminal(STDERR_FILENO))
+        return;
+    const std::lock_guard<std::mutex> lock(lineLock);
+    std::fprintf(stderr, "\r\033[K%s", text.c_str());
+    std::fflush(stderr);
+    progressOnScreen = true;
+}
+
+void clearStatusLine()
+{
+    const std::lock_guard<std::mutex> lock(lineLock);
+    clearProgressLocked();
+    std::fflush(stderr);
+}
+
 ProgressLine::ProgressLine(std::size_t total, bool resultsOnStandardOutput)
     : total_(total),
       shown_(total > 1 && isTerminal(STDERR_FILENO) && !(resultsOnStandardOutput && isTerminal(STDOUT_FILENO)))

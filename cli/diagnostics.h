@@ -10,6 +10,11 @@
 void reportFailure(const std::string &path, const std::string &text);
 void reportProblem(const std::string &text);
 
+// A line of its own on standard error that the next line replaces: for
+// what goes on now. Shown only on a terminal; cleared by any line told.
+void showStatusLine(const std::string &text);
+void clearStatusLine();
+
 class ProgressLine {
 public:
     // Shown only when there is more than one file and standard error is a

@@ -54,7 +54,7 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
             tuning.longFrame = frame;
             tuning.longFrameBytes = bytes;
         }
-        const LoadResult loaded = loadForCommandLine(state, file, tuning);
+        const LoadResult loaded = loadForCommandLine(state, file, tuning, true);
         if (!loaded.accepted()) {
             reportFailure(file, commandLineText(loaded));
             return 1;

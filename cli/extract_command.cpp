@@ -82,7 +82,7 @@ Outcome failure(const std::string &path, std::string text)
 
 // One input: load, plan, write.
 Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputGuard &guard,
-                   const LoadTuning &tuning)
+                   const LoadTuning &tuning, bool alone)
 {
     const std::string &input = job.input.path;
     if (job.namedBefore)
@@ -92,7 +92,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     // A run that resumes one before it leaves what that one wrote.
     if (options.skipExisting && stampOfName(job.soundFile.c_str()))
         return {Outcome::Kind::AlreadyThere, input, {}};
-    const LoadResult loaded = loadForCommandLine(state, input, tuning);
+    const LoadResult loaded = loadForCommandLine(state, input, tuning, alone);
     if (!loaded.accepted())
         return failure(input, commandLineText(loaded));
     const ExtractionPlan plan = planExtraction(state, options.outputFolder, job.input.placeInTree);
@@ -128,7 +128,7 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
     runInOrder<Outcome>(
         jobs.size(), workersFor(paths, options.jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return extractOne(state, jobs[i], options, batch.guard, tuning);
+            return extractOne(state, jobs[i], options, batch.guard, tuning, jobs.size() == 1);
         },
         [&](std::size_t i, Outcome &result) {
             if (result.kind == Outcome::Kind::Failed) {

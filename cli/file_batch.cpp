@@ -12,7 +12,7 @@ int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, con
     for (const std::string &path : files) {
         FileReport report;
         report.path = path;
-        const LoadResult loaded = loadForCommandLine(state, path);
+        const LoadResult loaded = loadForCommandLine(state, path, {}, files.size() == 1);
         progress.advance(path);
         if (!loaded.accepted())
             report.error = commandLineText(loaded);

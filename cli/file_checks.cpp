@@ -9,11 +9,11 @@
 
 namespace {
 
-FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning &tuning, bool pictures)
+FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning &tuning, bool pictures, bool alone)
 {
     FileCheck check;
     check.path = path;
-    const LoadResult loaded = loadForCommandLine(state, path, tuning);
+    const LoadResult loaded = loadForCommandLine(state, path, tuning, alone);
     if (!loaded.accepted()) {
         check.problems.push_back(loadProblem(loaded.outcome, commandLineText(loaded)));
         return check;
@@ -48,7 +48,7 @@ CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, boo
     runInOrder<FileCheck>(
         once.size(), workersFor(once, jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return checkOne(once[i], state, tuning, pictures);
+            return checkOne(once[i], state, tuning, pictures, once.size() == 1);
         },
         [&](std::size_t i, FileCheck &check) {
             counts.withProblems += !check.problems.empty();

@@ -1,12 +1,14 @@
 #include "inspect.h"
 
 #include "diagnostics.h"
+#include "load_progress_line.h"
 #include "platform/app_error.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
 
 #include <new>
+#include <optional>
 
 std::string commandLineText(const AppError &error)
 {
@@ -54,10 +56,17 @@ std::string commandLineText(const LoadResult &result)
     return errorBoxText(result.systemText);
 }
 
-LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
+LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTuning tuning, bool alone)
 {
+    LoadWatch watch;
+    std::optional<LoadProgressLine> progress;
+    if (alone) {
+        tuning.watch = &watch;
+        progress.emplace(watch);
+    }
     LoadResult result = path == StandardInputName ? loadStandardInput(state, tuning)
                                                   : loadFile(state, path, tuning, StreamReading::ToTheEnd);
+    progress.reset();
     if (!result.accepted())
         return result;
     if (changedWhileRead(state))

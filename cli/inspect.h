@@ -29,5 +29,6 @@ std::string commandLineText(const LoadResult &result);
 // Loads and scans the file at path into state as a drop on the window does;
 // a pipe, FIFO or device is read in order to its end, and "-" is standard
 // input. A file whose size or modification time changed while it was read
-// is not used.
-LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});
+// is not used. The run's only file (alone) shows its progress on a
+// terminal while it loads (LoadProgressLine).
+LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTuning tuning = {}, bool alone = false);

@@ -12,7 +12,7 @@ int runPlot(const std::string &file, const std::string &output, const PlotOption
 {
     try {
         LoadedFile state;
-        const LoadResult loaded = loadForCommandLine(state, file);
+        const LoadResult loaded = loadForCommandLine(state, file, {}, true);
         if (!loaded.accepted()) {
             reportFailure(file, commandLineText(loaded));
             return 1;

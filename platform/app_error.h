@@ -63,6 +63,13 @@ public:
     OutOfMemoryError() : AppError("Out of memory") {}
 };
 
+// Work that was called off before its end: a load, a summary. Nothing to
+// tell the user.
+class Cancelled : public AppError {
+public:
+    Cancelled() : AppError("Cancelled") {}
+};
+
 // The text of the error box: a full stop is added when the text's last
 // character sorts after the full stop ("File not found" -> "File not found."),
 // so a text ending in ".", "!" or ")" stands as it is.

@@ -921,3 +921,36 @@ TEST(CliArchive, ASecondRunSkipsWhatTheFirstWrote)
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.err, "0 written, 3 already there, 0 failed\n");
 }
+
+TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
+{
+    // A FIFO whose writer stops half way for a second and a half: a load
+    // that lasts longer than a second, as a slow disc's would.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::mkfifo(dir.file("slow.avf").c_str(), 0600), 0);
+    const auto bytes = synthVideo(40, 40);
+    std::thread writer([&] {
+        const int fd = ::open(dir.file("slow.avf").c_str(), O_WRONLY);
+        const std::size_t half = bytes.size() / 2;
+        [[maybe_unused]] auto a = ::write(fd, bytes.data(), half);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        [[maybe_unused]] auto b = ::write(fd, bytes.data() + half, bytes.size() - half);
+        ::close(fd);
+    });
+    CliRunOptions terminal;
+    terminal.stderrIsTerminal = true;
+    const CliRun run = folder.run({"info", "slow.avf"}, terminal);
+    writer.join();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 9), "width: 10");
+    // A pipe's size is not known: bytes and rate, no share. The line is
+    // erased at the end.
+    const std::string line = "\r\033[K96.0 KiB  "; // half of 196,541 bytes
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("KiB/s"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - 4), "\r\033[K") << run.err;
+
+    // Quick, or not on a terminal: nothing.
+    EXPECT_EQ(folder.run({"info", "good.avf"}, terminal).err, "");
+}

@@ -2,15 +2,19 @@
 #include "temp_dir.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
+#include "video/load_watch.h"
 #include "video/loaded_file.h"
 #include "platform/app_error.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +39,7 @@ std::string loadError(LoadedFile &state, const std::string &path)
     if (result.accepted())
         return "no error";
     static const char *const Kinds[] = {"Accepted", "NotAvf", "TooLarge", "TooManyFrames", "OutOfMemory",
-                                        "Folder", "Unreadable", "ChangedWhileRead"};
+                                        "Folder", "Unreadable", "ChangedWhileRead", "Cancelled"};
     return Kinds[static_cast<int>(result.outcome)] + (": " + result.text);
 }
 
@@ -198,4 +202,43 @@ TEST(Load, PathErrors)
                                        avfBytes(1, 1, 0, 16));
     EXPECT_EQ(loadFile(state, deep), LoadOutcome::Accepted);
     EXPECT_EQ(state.fileName, deep);
+}
+
+TEST(Load, AWatchSeesEachChunkAndCallsTheLoadOffWithinOne)
+{
+    TempDir dir;
+    const std::string path = dir.write("clip.avf", synthVideo(40, 40));
+    for (const bool stream : {false, true}) {
+        LoadWatch watch;
+        std::vector<std::uint64_t> seen;
+        watch.afterChunk = [&] {
+            seen.push_back(watch.bytesRead());
+            if (seen.size() == 3)
+                watch.cancel();
+        };
+        LoadTuning tuning;
+        tuning.chunkBytes = 4096;
+        tuning.ranges = 1;
+        tuning.watch = &watch;
+        LoadedFile state;
+        // A FIFO is read in order, as a stream, its size unknown.
+        const std::string fifo = dir.file("fifo");
+        std::thread writer;
+        if (stream) {
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            writer = std::thread([&] {
+                std::signal(SIGPIPE, SIG_IGN);
+                const auto bytes = readBytes(path);
+                const int fd = ::open(fifo.c_str(), O_WRONLY);
+                [[maybe_unused]] auto n = ::write(fd, bytes.data(), bytes.size());
+                ::close(fd);
+            });
+        }
+        const LoadResult result = stream ? loadFile(state, fifo, tuning, StreamReading::ToTheEnd) : loadFile(state, path, tuning);
+        if (writer.joinable())
+            writer.join();
+        EXPECT_EQ(result.outcome, LoadOutcome::Cancelled) << stream;
+        EXPECT_EQ(seen, (std::vector<std::uint64_t>{4096, 8192, 12288})) << stream;
+        EXPECT_EQ(watch.fileSize(), stream ? 0u : readBytes(path).size());
+    }
 }

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "ui/file_loader.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -29,8 +31,21 @@ QString WindowFixture::twiceAsLongFile()
 void WindowFixture::drop(const QStringList &paths)
 {
     QVERIFY(dropFiles(window_.get(), paths));
+    settle();
+}
+
+void WindowFixture::settle()
+{
+    // The drop queues the load, the load runs off the window's thread, and
+    // its end comes back as an event.
     QApplication::processEvents();
+    QTRY_VERIFY(!window_->loader()->busy());
     QApplication::processEvents();
+}
+
+void WindowFixture::waitForSummary(OverviewWindow *overview)
+{
+    QTRY_VERIFY(!overview->summarising());
 }
 
 void WindowFixture::select(int row)
@@ -96,7 +111,10 @@ OverviewWindow *WindowFixture::openOverview()
     window_->activateWindow();
     QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
     OverviewWindow *overview = window_->overview();
-    return overview->isVisible() ? overview : nullptr;
+    if (!overview->isVisible())
+        return nullptr;
+    waitForSummary(overview);
+    return overview;
 }
 
 void WindowFixture::init()

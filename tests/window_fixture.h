@@ -50,6 +50,8 @@ protected:
     QString twiceAsLongFile();
     // Drops paths and lets the load that the drop queues run to its end.
     void drop(const QStringList &paths);
+    // Lets the events queued run, and a load started meanwhile end.
+    void settle();
     void select(int row);
 
     const QImage &surface() const { return window_->findChild<Canvas *>("surface")->image(); }
@@ -69,10 +71,11 @@ protected:
     QAccessibleInterface *accessible(const char *name) const;
     QString dumpText() const;
 
-    // Ctrl+I; the overview when it opened.
+    // Ctrl+I; the overview when it opened, its summary made.
     OverviewWindow *openOverview();
+    static void waitForSummary(OverviewWindow *overview);
 
-private slots:
+protected slots:
     void init();
     void cleanup();
 };

@@ -1,6 +1,9 @@
 // Loading files into the window: drops, the command line and the open dialog, what a good, a refused and a missing file show, and the frame list.
 #include "window_fixture.h"
 
+#include "ui/type_ahead.h"
+#include "video/frame_scan.h"
+
 class WindowLoadingTest : public WindowFixture {
     Q_OBJECT
 
@@ -119,7 +122,7 @@ private slots:
         const std::string name = "caf\xE9 #1 100% ?.avf"; // Latin-1, with '#', '%' and '?'
         const std::string path = dir_->write(name, synthVideo(2, 2));
         QVERIFY(dropUriList(window_.get(), "# from a file manager\r\n" + fileUri(path) + "\r\n"));
-        QApplication::processEvents();
+        settle();
         QCOMPARE(info()->toPlainText(), QString("width: 10\nheight: 10\nframes: 2"));
         QCOMPARE(listEntries().size(), 2);
         QCOMPARE(window_->loadedFile().fileName, path);
@@ -156,14 +159,14 @@ private slots:
         QCOMPARE(file.path, path);
         window_->loadLater(file.path);
         QCOMPARE(listEntries().size(), 0); // not before the event loop runs
-        QApplication::processEvents();
+        settle();
         QCOMPARE(info()->toPlainText(), QString("width: 10\nheight: 10\nframes: 3"));
         QCOMPARE(listEntries().size(), 3);
         QVERIFY(extract()->isEnabled());
 
         // A missing file gets the box a drop gets, and the window stays.
         window_->loadLater(dir_->file("missing.avf"));
-        QApplication::processEvents();
+        settle();
         const QVector<SeenBox> seen = boxes_->take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().text, QString("File not found."));
@@ -218,7 +221,7 @@ private slots:
     void theOpenDialogsChoiceLoadsLikeADrop()
     {
         window_->fileChosen(goodFile("chosen.avf", 2));
-        QApplication::processEvents();
+        settle();
         QCOMPARE(listEntries().size(), 2);
         QVERIFY(extract()->isEnabled());
     }
@@ -237,9 +240,31 @@ private slots:
         });
         window_->activateWindow();
         QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
-        QApplication::processEvents();
+        settle();
         QCOMPARE(filters, QStringList({"[AVF-95] videos (*.avf)", "All files (*)"}));
         QCOMPARE(listEntries().size(), 2);
+    }
+
+    void typeAheadFindsWhatAFullScanFindsReadingOneEntryAtMost()
+    {
+        // Offsets growing with the frame, as a file's do.
+        const std::size_t count = 1234;
+        const auto entry = [](std::size_t k) { return frameEntryText(k, static_cast<std::uint32_t>(132581 + 2001 * k)); };
+        for (const char *typed : {"", "f", "FRAME", "frame ", "frame 1", "Frame 12", "frame 123", "frame 1233",
+                                  "frame 1234", "frame 12 ", "frame 12 @", "frame 12 @ 156593", "frame 12 @ 9",
+                                  "frame 012", "frame 0", "frame 0 @ 1", "frame x", "framex", "frame 99999999999", "x"}) {
+            std::optional<std::size_t> scanned;
+            for (std::size_t k = 0; k < count && !scanned; ++k)
+                if (startsWithIgnoringCase(entry(k), typed))
+                    scanned = k;
+            int reads = 0;
+            const auto found = firstEntryStartingWith(typed, count, [&](std::size_t k) {
+                ++reads;
+                return entry(k);
+            });
+            QVERIFY2(found == scanned, typed);
+            QVERIFY2(reads <= 1, typed);
+        }
     }
 
     void typeAheadSelectsTheFirstEntryBeginningWithWhatWasTyped()

@@ -33,8 +33,9 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer maps more than any such limit");
 #endif
-        // Frames every 24 bytes: their summary needs megabytes at once.
-        auto bytes = avfBytes(1, 1, 1000000, 24 << 20);
+        // Frames every 24 bytes: their summary needs more memory at once
+        // than any allocator keeps spare, over 100 MB for 4 million frames.
+        auto bytes = avfBytes(1, 1, 5000000, 100 << 20);
         for (std::size_t at = 200000; at + 64 <= bytes.size(); at += 24)
             putMarker(bytes, at);
         drop({QString::fromStdString(dir_->write("dense.avf", bytes))});
@@ -53,6 +54,7 @@ private slots:
         QVERIFY(!overview->summary());
         overview->close();
         window_->showOverview();
+        waitForSummary(overview);
         QVERIFY(overview->summary());
         QVERIFY(boxes_->take().isEmpty());
     }

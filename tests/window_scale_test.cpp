@@ -6,6 +6,7 @@
 #include "window_driver.h"
 
 #include "ui/canvas.h"
+#include "ui/file_loader.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "video/loaded_file.h"
@@ -55,6 +56,7 @@ private slots:
 
         QVERIFY(dropFiles(&window, {QString::fromStdString(dir.write("clip.avf", synthVideo(2, 2)))}));
         QApplication::processEvents();
+        QTRY_VERIFY(!window.loader()->busy());
         auto *list = window.findChild<QListView *>("frameList");
         list->setCurrentIndex(list->model()->index(1, 0));
         QVERIFY(boxes.take().isEmpty());

@@ -34,12 +34,32 @@ folders of files, see tessivar-cli.
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="+87"/>
+        <location filename="../ui/main_window.cpp" line="+94"/>
         <source>Extract Audio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How much of the file is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stops reading the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>File header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -69,22 +89,22 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+52"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+90"/>
         <source>Written %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+66"/>
         <source>Open a video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -97,17 +117,17 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewPlots</name>
     <message>
-        <location filename="../ui/overview_plots.cpp" line="+86"/>
+        <location filename="../ui/overview_plots.cpp" line="+15"/>
         <source>No file loaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+134"/>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+63"/>
         <source>Frame sizes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,13 +155,13 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+24"/>
-        <location line="+51"/>
+        <location filename="../ui/overview_window.cpp" line="+37"/>
+        <location line="+65"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-64"/>
         <source>The frame sizes and the sound of the loaded file over time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,28 +181,29 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+55"/>
         <source>Overview — %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <location line="+21"/>
         <source>No file loaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+0"/>
+        <source>Summarising…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
         <source>Save the overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG pictures (*.svg);;PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,21 +24,19 @@ public:
 
 } // namespace
 
-FrameListModel::FrameListModel(const LoadedFile &state, QObject *parent)
-    : QAbstractListModel(parent), state_(state)
-{
-}
+FrameListModel::FrameListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void FrameListModel::showFrames(std::size_t count)
+void FrameListModel::showFrames(std::shared_ptr<const LoadedFile> file)
 {
     beginResetModel();
-    count_ = static_cast<int>(count);
+    file_ = std::move(file);
+    count_ = file_ ? static_cast<int>(file_->framesFound) : 0;
     endResetModel();
 }
 
 std::string FrameListModel::entryText(int row) const
 {
-    return frameEntryText(static_cast<std::size_t>(row), state_.frameOffsets[static_cast<std::size_t>(row)]);
+    return frameEntryText(static_cast<std::size_t>(row), file_->frameOffsets[static_cast<std::size_t>(row)]);
 }
 
 int FrameListModel::rowCount(const QModelIndex &parent) const
@@ -59,6 +57,10 @@ FrameList::FrameList(FrameListModel *model, QWidget *parent)
     setModel(model);
     setItemDelegate(new FixedHeightDelegate(this));
     setUniformItemSizes(true);
+    // A list lays out a position for every row: millions of rows, laid out
+    // at once, would hold up the window. In batches it answers between them.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1 << 16);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto clock = std::make_shared<QElapsedTimer>();
@@ -107,14 +109,13 @@ void FrameList::selectFirstStartingWith(const std::string &prefix)
     // Nothing typed (a Backspace took back the last character) means the
     // first entry. With no entry at all, the selection is announced anyway
     // and reads as index -1.
-    int row = -1;
-    for (int k = 0, count = model_->rowCount(); k < count; ++k) {
-        if (startsWithIgnoringCase(model_->entryText(k), prefix)) {
-            row = k;
-            break;
-        }
-    }
-    if (row < 0 && !prefix.empty())
+    const int count = model_->rowCount();
+    const std::optional<std::size_t> found = firstEntryStartingWith(
+        prefix, static_cast<std::size_t>(count), [this](std::size_t k) { return model_->entryText(static_cast<int>(k)); });
+    int row = found ? static_cast<int>(*found) : -1;
+    if (prefix.empty() || count == 0)
+        row = count > 0 ? 0 : -1;
+    else if (row < 0)
         return; // no entry begins with it: the selection stays
     const QModelIndex index = model_->index(row);
     if (row < 0 || selectionModel()->isSelected(index))

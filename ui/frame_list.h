@@ -6,6 +6,7 @@
 #include <QListView>
 
 #include <functional>
+#include <memory>
 
 struct LoadedFile;
 
@@ -14,17 +15,17 @@ struct LoadedFile;
 class FrameListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit FrameListModel(const LoadedFile &state, QObject *parent = nullptr);
+    explicit FrameListModel(QObject *parent = nullptr);
 
-    // Shows the first count frames of the table; 0 empties the list.
-    void showFrames(std::size_t count);
+    // Shows the frames found in file; none empties the list.
+    void showFrames(std::shared_ptr<const LoadedFile> file);
     std::string entryText(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    const LoadedFile &state_;
+    std::shared_ptr<const LoadedFile> file_;
     int count_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "dump_view.h"
 #include "error_box.h"
+#include "file_loader.h"
 #include "fonts.h"
 #include "frame_list.h"
 #include "overview_window.h"
@@ -24,9 +25,14 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,7 +50,8 @@ std::string firstDraggedFile(const QMimeData *mime)
     return firstLocalFile(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size())));
 }
 
-// Loading a large file keeps the window from answering; the cursor says why.
+// Writing a large sound file keeps the window from answering; the cursor
+// says why.
 class BusyCursor {
 public:
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -59,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      file_(std::make_unique<LoadedFile>())
+      file_(std::make_shared<LoadedFile>())
 {
     setWindowTitle(QStringLiteral("Tessivar"));
     setFont(windowFont());
@@ -79,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     headerText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     headerText_->setTabChangesFocus(true);
 
-    frameModel_ = new FrameListModel(*file_, this);
+    frameModel_ = new FrameListModel(this);
     frameList_ = new FrameList(frameModel_, surface_);
     frameList_->setObjectName(QStringLiteral("frameList"));
     frameList_->setGeometry(390, 0, 211, 601);
@@ -95,6 +102,33 @@ MainWindow::MainWindow(QWidget *parent)
     dumpView_ = new DumpView(surface_);
     dumpView_->setObjectName(QStringLiteral("dumpView"));
     dumpView_->setGeometry(DumpLeft, DumpTop, DumpWidth, DumpHeight);
+
+    // A load's progress and its Cancel button, over the dump's place, which
+    // a load leaves empty; shown once a load has lasted a moment.
+    loadProgress_ = new QProgressBar(surface_);
+    loadProgress_->setObjectName(QStringLiteral("loadProgress"));
+    loadProgress_->setGeometry(DumpLeft, DumpTop, DumpWidth, 20);
+    loadProgress_->setAccessibleName(tr("Loading"));
+    loadProgress_->setAccessibleDescription(tr("How much of the file is read"));
+    loadProgress_->hide();
+    cancelButton_ = new QPushButton(tr("Cancel"), surface_);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setGeometry(DumpLeft, DumpTop + 28, 91, 31);
+    cancelButton_->setAutoDefault(true); // Enter presses it, as Space does
+    cancelButton_->setAccessibleDescription(tr("Stops reading the file"));
+    cancelButton_->hide();
+    loader_ = new FileLoader(this);
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(300);
+    connect(progressDelay_, &QTimer::timeout, this, &MainWindow::showProgress);
+    progressTick_ = new QTimer(this);
+    progressTick_->setInterval(50);
+    connect(progressTick_, &QTimer::timeout, this, &MainWindow::updateProgress);
+    connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::cancelLoad);
+    boxWhenFree_ = new QTimer(this);
+    boxWhenFree_->setInterval(100);
+    connect(boxWhenFree_, &QTimer::timeout, this, &MainWindow::tellWaiting);
 
     extractionNotice_ = new QWidget(this);
     extractionNotice_->setObjectName(QStringLiteral("extractionNotice"));
@@ -112,7 +146,8 @@ MainWindow::MainWindow(QWidget *parent)
     setTabOrder(headerText_, frameList_);
     // Keys reach the window before the focused control, as one route.
     for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(headerText_),
-                             static_cast<QObject *>(frameList_), static_cast<QObject *>(dumpView_)})
+                             static_cast<QObject *>(frameList_), static_cast<QObject *>(dumpView_),
+                             static_cast<QObject *>(cancelButton_)})
         watched->installEventFilter(this);
     setAcceptDrops(true);
 
@@ -126,7 +161,7 @@ MainWindow::MainWindow(QWidget *parent)
             runHandler(this, [this] { extractAudio(); });
     });
     // The overview: Ctrl+I, or the list's context menu.
-    overview_ = new OverviewWindow(*file_, this);
+    overview_ = new OverviewWindow(this);
     auto *overview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
     connect(overview, &QShortcut::activated, this, [this] { runHandler(this, [this] { showOverview(); }); });
     auto *overviewAction = new QAction(tr("Overview"), frameList_);
@@ -155,34 +190,113 @@ MainWindow::~MainWindow()
 
 void MainWindow::loadFile(const std::string &path)
 {
+    // Whatever comes of it, the window is emptied first.
     headerText_->clear();
-    frameModel_->showFrames(0);
+    frameModel_->showFrames(nullptr);
     extractButton_->setEnabled(false);
     // The dump shows bytes of the file loaded before: they go with it.
     surface_->setBrushColor(palette().color(QPalette::Window));
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
     dumpView_->clear();
-    overview_->fileLoaded(false);
+    overview_->setFile(nullptr);
+    std::shared_ptr<const LoadedFile> previous = std::exchange(file_, std::make_shared<LoadedFile>());
+    hideProgress();
 
-    LoadResult loaded;
-    {
-        BusyCursor busy;
-        checkWindowPath(path);
-        loaded = ::loadFile(*file_, path);
-    }
+    checkWindowPath(path);
+    loader_->start(
+        path,
+        [this](const LoadResult &loaded, std::shared_ptr<LoadedFile> file) {
+            runHandler(this, [&] { loadEnded(loaded, std::move(file)); });
+        },
+        std::move(previous));
+    progressDelay_->start();
+}
+
+void MainWindow::loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile> file)
+{
+    hideProgress();
     if (loaded == LoadOutcome::NotAvf) {
-        showPlainMessage(this, tr("invalid file!"));
+        tellWhenFree([this] { showPlainMessage(this, tr("invalid file!")); });
         return;
     }
     if (!loaded.accepted()) {
-        showErrorBox(this, QString::fromStdString(loaded.text));
+        tellWhenFree([this, text = QString::fromStdString(loaded.text)] { showErrorBox(this, text); });
         return;
     }
+    file_ = std::move(file);
     for (const std::string &line : headerLines(file_->header))
         headerText_->appendPlainText(QString::fromStdString(line));
-    listFrames();
+    frameModel_->showFrames(file_);
     extractButton_->setEnabled(true);
-    overview_->fileLoaded(true);
+    overview_->setFile(file_);
+}
+
+void MainWindow::setProgressDelay(int ms)
+{
+    progressDelay_->setInterval(ms);
+}
+
+void MainWindow::showProgress()
+{
+    if (!loader_->busy())
+        return;
+    updateProgress();
+    progressTick_->start();
+    loadProgress_->show();
+    cancelButton_->show();
+    // While it is shown, Cancel has the keys: Space or Enter press it.
+    cancelButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::updateProgress()
+{
+    const std::uint64_t size = loader_->fileSize();
+    if (size == 0) {
+        loadProgress_->setRange(0, 0); // a FIFO: its size is known only at its end
+        return;
+    }
+    // In thousandths of the file: a value that changes a thousand times at
+    // most, each a repaint.
+    loadProgress_->setRange(0, 1000);
+    loadProgress_->setValue(static_cast<int>(std::min(loader_->bytesRead(), size) * 1000 / size));
+}
+
+void MainWindow::hideProgress()
+{
+    progressDelay_->stop();
+    progressTick_->stop();
+    const bool hadKeys = cancelButton_->hasFocus();
+    loadProgress_->hide();
+    cancelButton_->hide();
+    if (hadKeys)
+        frameList_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::cancelLoad()
+{
+    // Reading stops within a chunk; the window stays as the load left it:
+    // empty, with no box.
+    loader_->cancel();
+    hideProgress();
+}
+
+void MainWindow::tellWhenFree(std::function<void()> box)
+{
+    waitingBoxes_.push_back(std::move(box));
+    tellWaiting();
+}
+
+void MainWindow::tellWaiting()
+{
+    // A dialog is open (Ctrl+O's): the box comes after it closes.
+    if (QApplication::activeModalWidget()) {
+        boxWhenFree_->start();
+        return;
+    }
+    boxWhenFree_->stop();
+    const std::vector<std::function<void()>> boxes = std::exchange(waitingBoxes_, {});
+    for (const auto &box : boxes)
+        box();
 }
 
 void MainWindow::extractAudio()
@@ -206,6 +320,8 @@ void MainWindow::showOverview()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A load stops at once; its thread is waited for when the window goes.
+    cancelLoad();
     // The overview goes with the window; the program ends as it did.
     overview_->close();
     QWidget::closeEvent(event);
@@ -218,13 +334,6 @@ void MainWindow::moveFocusOnF6()
         dumpView_->setFocus(Qt::OtherFocusReason);
     else
         frameList_->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::listFrames()
-{
-    BusyCursor busy;
-    scanLoadedFile(*file_);
-    frameModel_->showFrames(file_->framesFound);
 }
 
 void MainWindow::showSelectedFrame()

@@ -2,11 +2,17 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Canvas;
 class DumpView;
+class FileLoader;
+class QProgressBar;
+class QTimer;
+struct LoadResult;
 class OverviewWindow;
 class FrameList;
 class FrameListModel;
@@ -26,6 +32,10 @@ public:
 
     // The file most recently loaded, kept from one event to the next.
     const LoadedFile &loadedFile() const { return *file_; }
+    // What loads files off the window's thread; tests hold its reader.
+    FileLoader *loader() const { return loader_; }
+    // How long a load runs before its progress bar and Cancel button show.
+    void setProgressDelay(int ms);
 
     // Loads path from the event loop, as a drop does: the same steps, the
     // same boxes. Drops, the command line and the open dialog all come here.
@@ -45,13 +55,27 @@ protected:
 
 private:
     void loadFile(const std::string &path);
-    void listFrames();
+    void loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile> file);
+    void showProgress();
+    void updateProgress();
+    void hideProgress();
+    void cancelLoad();
+    // Shows a box now, or once a dialog open meanwhile has closed.
+    void tellWhenFree(std::function<void()> box);
+    void tellWaiting();
     void extractAudio();
     void showSelectedFrame();
     void chooseFile();
     void moveFocusOnF6();
 
-    std::unique_ptr<LoadedFile> file_;
+    std::shared_ptr<const LoadedFile> file_;
+    FileLoader *loader_;
+    QTimer *progressDelay_;
+    QTimer *progressTick_; // asks the loader while the bar shows
+    QProgressBar *loadProgress_;
+    QPushButton *cancelButton_;
+    QTimer *boxWhenFree_;
+    std::vector<std::function<void()>> waitingBoxes_;
     Canvas *surface_;
     QPlainTextEdit *headerText_;
     FrameListModel *frameModel_;

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-OverviewPlots::OverviewPlots(const LoadedFile &file, QWidget *parent) : QWidget(parent), file_(file)
+OverviewPlots::OverviewPlots(QWidget *parent) : QWidget(parent), message_(tr("No file loaded"))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -20,10 +20,19 @@ OverviewPlots::OverviewPlots(const LoadedFile &file, QWidget *parent) : QWidget(
     placeAreas();
 }
 
-void OverviewPlots::setSummary(const FrameSummary *summary)
+void OverviewPlots::setSummary(std::shared_ptr<const FrameSummary> summary, std::shared_ptr<const LoadedFile> file)
 {
-    summary_ = summary;
+    summary_ = std::move(summary);
+    file_ = std::move(file);
     view_ = {};
+    update();
+}
+
+void OverviewPlots::setMessage(const QString &message)
+{
+    summary_.reset();
+    file_.reset();
+    message_ = message;
     update();
 }
 
@@ -35,7 +44,7 @@ void OverviewPlots::setCursorFrame(std::optional<std::size_t> frame)
 
 PlotModel OverviewPlots::model() const
 {
-    return plotModel(*summary_, file_, width(), height(), false, view_);
+    return plotModel(*summary_, *file_, width(), height(), false, view_);
 }
 
 void OverviewPlots::zoom(double factor, double aroundSeconds)
@@ -85,7 +94,7 @@ void OverviewPlots::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!summary_) {
-        painter.drawText(rect(), Qt::AlignCenter, tr("No file loaded"));
+        painter.drawText(rect(), Qt::AlignCenter, message_);
         return;
     }
     // A picture that cannot be made (memory ran out) says so in its place:
@@ -218,7 +227,7 @@ QString OverviewPlots::hoverText(std::size_t frame) const
 {
     return tr("frame %1 @ %2 \u00B7 %3 bytes \u00B7 %4 s")
         .arg(frame)
-        .arg(file_.frameOffsets[frame])
+        .arg(file_->frameOffsets[frame])
         .arg(summary_->frameSizes[frame])
         .arg(frameSeconds(frame), 0, 'f', 2);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -17,10 +18,12 @@ struct LoadedFile;
 class OverviewPlots : public QWidget {
     Q_OBJECT
 public:
-    OverviewPlots(const LoadedFile &file, QWidget *parent = nullptr);
+    explicit OverviewPlots(QWidget *parent = nullptr);
 
-    // What to draw; nothing shows "No file loaded". The whole file is shown.
-    void setSummary(const FrameSummary *summary);
+    // What to draw: the summary of file, the whole of it; with none, the
+    // message in its place ("No file loaded", "Summarising…").
+    void setSummary(std::shared_ptr<const FrameSummary> summary, std::shared_ptr<const LoadedFile> file);
+    void setMessage(const QString &message);
 
     std::optional<std::size_t> cursorFrame() const { return cursor_; }
     void setCursorFrame(std::optional<std::size_t> frame);
@@ -54,8 +57,9 @@ private:
     void placeAreas();
     QString hoverText(std::size_t frame) const;
 
-    const LoadedFile &file_;
-    const FrameSummary *summary_ = nullptr;
+    std::shared_ptr<const LoadedFile> file_;
+    std::shared_ptr<const FrameSummary> summary_;
+    QString message_;
     std::optional<std::size_t> cursor_;
     PlotView view_;
     QPointF pressedAt_;

@@ -1,5 +1,6 @@
 #include "overview_window.h"
 
+#include "background_job.h"
 #include "error_box.h"
 #include "overview_plots.h"
 #include "analysis/frame_summary.h"
@@ -16,10 +17,22 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
-OverviewWindow::OverviewWindow(const LoadedFile &file, QWidget *parent)
-    : QWidget(parent, Qt::Window), file_(file)
+#include <algorithm>
+#include <atomic>
+#include <exception>
+
+struct OverviewWindow::Summarising {
+    std::shared_ptr<const LoadedFile> file;
+    std::atomic<bool> stop{false};
+    std::shared_ptr<FrameSummary> summary;
+    std::exception_ptr failure;
+    std::unique_ptr<BackgroundJob> run;
+};
+
+OverviewWindow::OverviewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAccessibleName(tr("Overview"));
     setAccessibleDescription(tr("The frame sizes and the sound of the loaded file over time"));
@@ -27,7 +40,7 @@ OverviewWindow::OverviewWindow(const LoadedFile &file, QWidget *parent)
     summaryLine_->setObjectName(QStringLiteral("summaryLine"));
     summaryLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summaryLine_->setAccessibleName(tr("Summary"));
-    plots_ = new OverviewPlots(file, this);
+    plots_ = new OverviewPlots(this);
     plots_->setObjectName(QStringLiteral("plots"));
     plots_->setAccessibleName(tr("Frame sizes and sound"));
     plots_->setAccessibleDescription(
@@ -37,43 +50,104 @@ OverviewWindow::OverviewWindow(const LoadedFile &file, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summaryLine_);
     layout->addWidget(plots_, 1);
-    resize(900, 540);
+    // Its first size, within the screen it opens on.
+    QSize first(900, 540);
+    if (const QScreen *screen = this->screen())
+        first = first.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(first);
 
     refresh();
 }
 
-OverviewWindow::~OverviewWindow() = default;
+OverviewWindow::~OverviewWindow()
+{
+    // Each job waits for its thread as it goes; called off, none waits long.
+    if (job_)
+        job_->stop = true;
+    for (const auto &job : calledOff_)
+        job->stop = true;
+}
 
 QWidget *OverviewWindow::sizePlot() const
 {
     return plots_;
 }
 
-void OverviewWindow::fileLoaded(bool accepted)
+void OverviewWindow::setFile(std::shared_ptr<const LoadedFile> file)
 {
-    loaded_ = accepted;
+    file_ = std::move(file);
     summary_.reset();
+    summaryFailed_ = false;
+    if (job_) {
+        job_->stop = true;
+        calledOff_.push_back(std::move(job_));
+    }
     plots_->setCursorFrame(std::nullopt);
-    plots_->setSummary(nullptr);
     if (isVisible())
         runHandler(this, [this] { refresh(); });
+    else
+        plots_->setMessage(tr("No file loaded"));
 }
 
 void OverviewWindow::showEvent(QShowEvent *event)
 {
+    summaryFailed_ = false;
     runHandler(this, [this] { refresh(); });
     QWidget::showEvent(event);
 }
 
 void OverviewWindow::refresh()
 {
+    const QString name = file_ ? QFile::decodeName(nameOf(file_->fileName).c_str()) : QString();
+    setWindowTitle(file_ ? tr("Overview \u2014 %1").arg(name) : tr("Overview"));
     // Worked out when first shown, not while the file loads.
-    if (loaded_ && !summary_)
-        summary_ = std::make_unique<FrameSummary>(summarize(file_));
-    const QString name = loaded_ ? QFile::decodeName(nameOf(file_.fileName).c_str()) : QString();
-    setWindowTitle(loaded_ ? tr("Overview \u2014 %1").arg(name) : tr("Overview"));
-    summaryLine_->setText(summary_ ? QString::fromStdString(summaryLine(*summary_)) : tr("No file loaded"));
-    plots_->setSummary(summary_.get());
+    if (file_ && !summary_ && !job_ && !summaryFailed_)
+        summarise();
+    if (summary_) {
+        summaryLine_->setText(QString::fromStdString(summaryLine(*summary_)));
+        plots_->setSummary(summary_, file_);
+    } else {
+        const QString message = job_ ? tr("Summarising\u2026") : tr("No file loaded");
+        summaryLine_->setText(message);
+        plots_->setMessage(message);
+    }
+}
+
+void OverviewWindow::summarise()
+{
+    auto job = std::make_unique<Summarising>();
+    job->file = file_;
+    Summarising *started = job.get();
+    job_ = std::move(job);
+    started->run = std::make_unique<BackgroundJob>(
+        this,
+        [started] {
+            try {
+                started->summary = std::make_shared<FrameSummary>(summarize(*started->file, {}, &started->stop));
+            } catch (...) {
+                started->failure = std::current_exception();
+            }
+        },
+        [this, started] {
+            if (job_.get() == started) {
+                summarised();
+                return;
+            }
+            calledOff_.erase(std::find_if(calledOff_.begin(), calledOff_.end(),
+                                          [started](const auto &job) { return job.get() == started; }));
+        });
+}
+
+void OverviewWindow::summarised()
+{
+    const std::unique_ptr<Summarising> done = std::move(job_);
+    summary_ = done->summary;
+    // One that failed is tried again when the window is shown again, not
+    // at once and for ever.
+    summaryFailed_ = !summary_;
+    refresh();
+    if (done->failure)
+        runHandler(this, [&done] { std::rethrow_exception(done->failure); });
 }
 
 void OverviewWindow::setCursorFrame(std::optional<std::size_t> frame)
@@ -95,7 +169,7 @@ QString OverviewWindow::cursorText() const
     if (!cursor || !summary_ || *cursor >= summary_->frameSizes.size())
         return {};
     const std::size_t k = *cursor;
-    return QString::fromStdString(frameEntryText(k, file_.frameOffsets[k]));
+    return QString::fromStdString(frameEntryText(k, file_->frameOffsets[k]));
 }
 
 void OverviewWindow::keyPressEvent(QKeyEvent *event)
@@ -155,10 +229,10 @@ void OverviewWindow::saveView(const QString &path)
         options.height = plots_->height() + summaryLine_->height();
         options.fromSeconds = plots_->view().from;
         options.toSeconds = plots_->view().to;
-        contents = plotSvg(*summary_, file_, file_.fileName, options);
+        contents = plotSvg(*summary_, *file_, file_->fileName, options);
     }
     OutputGuard guard;
-    guard.protect(file_.openedStamp);
+    guard.protect(file_->openedStamp);
     guard.write(QFile::encodeName(path).toStdString(), contents);
 }
 

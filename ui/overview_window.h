@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 struct FrameSummary;
@@ -18,11 +19,12 @@ class OverviewPlots;
 class OverviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit OverviewWindow(const LoadedFile &file, QWidget *parent = nullptr);
+    explicit OverviewWindow(QWidget *parent = nullptr);
     ~OverviewWindow() override;
 
-    // A new file was loaded (accepted true) or refused (false).
-    void fileLoaded(bool accepted);
+    // The file to show: a new one was loaded, or none (one was refused, or
+    // a load is under way).
+    void setFile(std::shared_ptr<const LoadedFile> file);
     // The frame selected in the list; nothing for none.
     void setCursorFrame(std::optional<std::size_t> frame);
     std::optional<std::size_t> cursorFrame() const;
@@ -35,7 +37,11 @@ public:
     // the file error.
     void saveView(const QString &path);
 
+    // The summary of the file, once it is made: it is worked out off the
+    // window's thread when the window is first shown for a file, with
+    // "Summarising…" in its place meanwhile.
     const FrameSummary *summary() const { return summary_.get(); }
+    bool summarising() const { return job_ != nullptr; }
     QWidget *sizePlot() const;
 
 signals:
@@ -48,12 +54,19 @@ protected:
 
 private:
     void refresh();
+    void summarise();
+    void summarised();
     void respondToKey(QKeyEvent *event);
     void saveWithDialog();
 
-    const LoadedFile &file_;
-    bool loaded_ = false;
-    std::unique_ptr<FrameSummary> summary_;
+    std::shared_ptr<const LoadedFile> file_;
+    std::shared_ptr<const FrameSummary> summary_;
+    // The summary being made, and what it gives; a job for another file is
+    // called off and waited for when it ends.
+    struct Summarising;
+    std::unique_ptr<Summarising> job_;
+    std::vector<std::unique_ptr<Summarising>> calledOff_;
+    bool summaryFailed_ = false;
     QLabel *summaryLine_;
     OverviewPlots *plots_;
 };

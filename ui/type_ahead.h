@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 // The text typed into a list to jump to an entry. Characters typed less than
@@ -23,3 +26,11 @@ private:
 
 // Whether text begins with prefix, upper and lower case alike.
 bool startsWithIgnoringCase(const std::string &text, const std::string &prefix);
+
+// The first of count frame entries ("frame k @ o", entry(k) gives its text)
+// that begins with prefix, upper and lower case alike; nothing when none
+// does. Frame numbers and offsets both grow with k, so the numbers typed
+// name the only entry that can match: at most one entry's text is read,
+// whatever count is.
+std::optional<std::size_t> firstEntryStartingWith(const std::string &prefix, std::size_t count,
+                                                  const std::function<std::string(std::size_t k)> &entry);

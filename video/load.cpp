@@ -1,5 +1,6 @@
 #include "load.h"
 
+#include "load_watch.h"
 #include "loaded_file.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
@@ -47,6 +48,8 @@ void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, St
     const std::uint64_t size = state.openedStamp.size;
     if (size > MaxFileBytes)
         throw RangeError(); // never read such a file modulo 2^32
+    if (tuning.watch)
+        tuning.watch->knowSize(size);
     // The header first: how many frames it announces bounds what is kept.
     state.header = readHeader(file, size);
     state.fileSize = size;
@@ -81,6 +84,8 @@ LoadResult loadSafely(const Steps &steps)
 {
     try {
         return steps();
+    } catch (const Cancelled &error) {
+        return failed(LoadOutcome::Cancelled, error.what());
     } catch (const RangeError &error) {
         return failed(LoadOutcome::TooLarge, error.what());
     } catch (const OutOfMemoryError &error) {

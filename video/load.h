@@ -18,6 +18,7 @@ enum class LoadOutcome {
     Folder,           // a folder given as a file: "File access denied"
     Unreadable,       // any other file error, with its text
     ChangedWhileRead, // its size or time changed while it was read (see below)
+    Cancelled,        // called off through its watch: nothing to tell
 };
 
 // A load's outcome with the window's text for it (without the box's full

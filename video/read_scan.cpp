@@ -1,5 +1,6 @@
 #include "read_scan.h"
 
+#include "load_watch.h"
 #include "range_reader.h"
 
 #include "platform/app_error.h"
@@ -51,7 +52,7 @@ public:
               const LoadTuning &tuning, std::size_t listCapacity)
         : file_(file), chunk_(std::max<std::size_t>(tuning.chunkBytes, 1)),
           readFrom_(range.begin > ReachBack ? range.begin - ReachBack : 0),
-          reader_(range, readFrom_, chunk_, tuning, listCapacity), size_(size)
+          reader_(range, readFrom_, chunk_, tuning, listCapacity), size_(size), watch_(tuning.watch)
     {
         range.fixed = fixedRunsStartingIn(size, range.begin, range.end);
         const std::uint64_t head = std::max<std::uint64_t>(FrameHeadBytes, tuning.longFrameBytes);
@@ -69,6 +70,8 @@ public:
                 file_.readAt(reader_.room(n), n, at);
                 reader_.grew(n);
                 at += n;
+                if (watch_)
+                    watch_->chunkRead(n);
             }
             reader_.finish(size_);
         } catch (...) {
@@ -85,6 +88,7 @@ private:
     std::uint64_t readTo_ = 0;
     RangeReader reader_;
     std::uint64_t size_;
+    LoadWatch *watch_;
 };
 
 } // namespace
@@ -140,6 +144,8 @@ StreamRead readStreamAndScan(const File &file, const LoadTuning &tuning)
         read.size += got;
         if (read.size > MaxFileBytes)
             throw RangeError();
+        if (tuning.watch)
+            tuning.watch->chunkRead(got);
         if (!headerKnown && read.size >= AvfHeaderBytes) {
             // The window still starts at the file's first byte.
             read.header = AvfHeader(reader.window(), AvfHeaderBytes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class File;
+class LoadWatch;
 
 // How a load splits its work. Tests and the fuzzer make them tiny so that
 // every join between chunks and between ranges is crossed.
@@ -31,6 +32,8 @@ struct LoadTuning {
     // each frame is known by its number as soon as it is found.
     std::size_t longFrame = SIZE_MAX;
     std::size_t longFrameBytes = 0;
+    // Told of each chunk read, and asked whether to go on; none by default.
+    LoadWatch *watch = nullptr;
 };
 
 // Reads the regular file file of size bytes, whose header announces

@@ -15,10 +15,21 @@ bool hasWavExtension(const std::string &path)
     return asciiLowerCase(wavPathFor(path)) == asciiLowerCase(path);
 }
 
-// Why the sound cannot be taken from the file, or empty when it can: all of
-// it must lie inside the file, and its sizes must fit the header's fields.
-std::string soundOutsideTheFile(std::size_t fileSize, const std::uint32_t *frameOffsets,
-                                std::size_t framesFound)
+// The sound's part of a plan: its refusal, or its size and blocks.
+ExtractionPlan soundPlan(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
+{
+    ExtractionPlan plan;
+    plan.refusal = soundRefusal(fileSize, frameOffsets, framesFound);
+    if (!plan.refusal.empty())
+        return plan;
+    plan.dataBytes = static_cast<std::uint32_t>(LeadAudioBytes + framesFound * FrameAudioBytes);
+    plan.blocks = soundBlocks(fileSize, frameOffsets, framesFound);
+    return plan;
+}
+
+} // namespace
+
+std::string soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
 {
     const std::vector<SoundFault> faults = soundFaults(fileSize, frameOffsets, framesFound);
     if (faults.empty())
@@ -35,8 +46,6 @@ std::string soundOutsideTheFile(std::size_t fileSize, const std::uint32_t *frame
     }
     return "Not written: the sound is too long for a WAV file";
 }
-
-} // namespace
 
 std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
 {
@@ -88,24 +97,32 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
         plan.refusal = "Not written: the sound file would replace the video file itself";
         return plan;
     }
-    plan.refusal = soundOutsideTheFile(fileSize, frameOffsets, framesFound);
-    if (!plan.refusal.empty())
-        return plan;
+    ExtractionPlan sound = soundPlan(fileSize, frameOffsets, framesFound);
+    sound.outputPath = std::move(plan.outputPath);
+    return sound;
+}
 
-    plan.dataBytes = static_cast<std::uint32_t>(LeadAudioBytes + framesFound * FrameAudioBytes);
-    plan.blocks.reserve(framesFound + 1);
-    plan.blocks.push_back({LeadAudioOffset, LeadAudioBytes});
+std::vector<AudioBlock> soundBlocks(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
+{
+    std::vector<AudioBlock> blocks;
+    blocks.reserve(framesFound + 1);
+    blocks.push_back({LeadAudioOffset, LeadAudioBytes});
     // The sound of frame k-1 ends where frame k starts; the last frame's is
     // the end of the file.
     for (std::size_t k = 1; k < framesFound; ++k)
-        plan.blocks.push_back({frameOffsets[k] - FrameAudioBytes, FrameAudioBytes});
+        blocks.push_back({frameOffsets[k] - FrameAudioBytes, FrameAudioBytes});
     if (framesFound > 0)
-        plan.blocks.push_back({fileSize - FrameAudioBytes, FrameAudioBytes});
-    return plan;
+        blocks.push_back({fileSize - FrameAudioBytes, FrameAudioBytes});
+    return blocks;
 }
 
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder, const std::string &placeInTree)
 {
     return planExtraction(state.fileName, static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(),
                           state.framesFound, outputFolder, placeInTree);
+}
+
+ExtractionPlan planSound(const LoadedFile &state)
+{
+    return soundPlan(static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(), state.framesFound);
 }

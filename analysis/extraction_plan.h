@@ -38,6 +38,15 @@ struct SoundFault {
 };
 std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
 
+// Why a file's sound cannot be taken from it, in the words "Extract Audio"
+// refuses with; empty when it can (soundFaults has none).
+std::string soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+
+// The blocks of a file's sound, in order, for a file whose sound can be
+// taken: the lead-in, the 1470 bytes before each frame after the first, the
+// file's last 1470 bytes.
+std::vector<AudioBlock> soundBlocks(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+
 // The sound file's path: when the last of '.', '\' and ':' in it (or '/',
 // which ends a folder on Linux) is a dot, what comes before it and ".wav";
 // otherwise the whole path and ".wav". So a dot in a folder's name is never
@@ -63,3 +72,6 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
                               const std::string &outputFolder = {}, const std::string &placeInTree = {});
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder = {},
                               const std::string &placeInTree = {});
+// The same sound with no file to write it to (standard output): only the
+// sound's own faults refuse it.
+ExtractionPlan planSound(const LoadedFile &state);

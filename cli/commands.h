@@ -19,6 +19,8 @@ struct ExtractOptions {
     bool skipExisting = false;
 };
 int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options);
+// extract --stdout: the one file's WAV file on standard output, for a player.
+int runExtractToStandardOutput(const std::string &file);
 
 // check: what is wrong with each file; report: a catalogue page of them.
 int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs);

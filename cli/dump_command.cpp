@@ -54,11 +54,8 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
             tuning.longFrame = frame;
             tuning.longFrameBytes = bytes;
         }
-        const LoadResult loaded = loadForCommandLine(state, file, tuning, true);
-        if (!loaded.accepted()) {
-            reportFailure(file, commandLineText(loaded));
+        if (!loadTheOneFile(state, file, tuning))
             return 1;
-        }
         if (frame >= state.framesFound) {
             reportFailure(file, "no frame " + std::to_string(frame) + ": " + counted(state.framesFound, "frame", "frames")
                                     + " found");

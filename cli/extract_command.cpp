@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "inspect.h"
 #include "ordered_batch.h"
+#include "standard_output.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/folder_walk.h"
@@ -148,4 +149,24 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
     else if (files.size() > 1)
         std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);
     return failed > 0 ? 1 : 0;
+}
+
+int runExtractToStandardOutput(const std::string &file)
+{
+    try {
+        LoadedFile state;
+        if (!loadTheOneFile(state, file))
+            return 1;
+        const ExtractionPlan plan = planSound(state);
+        if (!plan.refusal.empty()) {
+            reportFailure(file, errorBoxText(plan.refusal));
+            return 1;
+        }
+        streamWav(plan, state.snapshot, [](const std::uint8_t *bytes, std::size_t n) {
+            printOut(std::string_view(reinterpret_cast<const char *>(bytes), n));
+        });
+        return 0;
+    } catch (...) {
+        return reportFailedFile(file);
+    }
 }

@@ -23,7 +23,9 @@ int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, con
             }
         } catch (...) {
             // Whole or not at all: nothing of a result that failed is out.
-            report = {path, failureText(std::current_exception())};
+            report = FileReport();
+            report.path = path;
+            report.error = failureText(std::current_exception());
         }
         if (!report.error.empty()) {
             reportFailure(path, report.error);

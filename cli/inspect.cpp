@@ -81,3 +81,11 @@ LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTu
     }
     return result;
 }
+
+bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)
+{
+    const LoadResult loaded = loadForCommandLine(state, path, tuning, true);
+    if (!loaded.accepted())
+        reportFailure(path, commandLineText(loaded));
+    return loaded.accepted();
+}

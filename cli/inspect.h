@@ -32,3 +32,6 @@ std::string commandLineText(const LoadResult &result);
 // is not used. The run's only file (alone) shows its progress on a
 // terminal while it loads (LoadProgressLine).
 LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTuning tuning = {}, bool alone = false);
+// The same for a command of one file (plot, dump, extract --stdout): a
+// failure is told on standard error; returns whether the file loaded.
+bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning = {});

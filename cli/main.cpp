@@ -7,6 +7,7 @@
 #include "standard_output.h"
 #include "layout/frame_dump.h"
 #include "inspect.h"
+#include "platform/file.h"
 #include "platform/interrupts.h"
 #include "platform/standard_streams.h"
 #include "video/load.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <algorithm>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +64,20 @@ void checkInputSources(const CLI::App *command, const InputSources &sources)
             if (file == StandardInputName)
                 throw UsageError(command->get_name()
                                  + ": standard input (-) cannot be both the list of names and a file");
+}
+
+// extract --stdout: one file, and standard output somewhere else than a
+// terminal or the file itself.
+void checkStandardOutputFor(const RunInputs &inputs, const ExtractOptions &options)
+{
+    if (inputs.files.size() != 1 || !options.outputFolder.empty())
+        throw UsageError("extract --stdout: one FILE, and no --output-dir");
+    if (isTerminal(STDOUT_FILENO))
+        throw UsageError("extract --stdout: standard output is a terminal; send it to a player or a file");
+    const std::optional<FileStamp> out = stampOfDescriptor(STDOUT_FILENO);
+    const std::optional<FileStamp> in = stampOf(inputs.files.front().path.c_str());
+    if (out && in && out->sameFileAs(*in))
+        throw UsageError("extract --stdout: standard output is the video file itself");
 }
 
 // --json and --json-lines, apart from each other and from --csv when given.
@@ -137,8 +154,11 @@ int run(int argc, char **argv)
                         "place below that folder")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    extract->add_flag("--skip-existing", extractOptions.skipExisting,
-                      "leave a WAV file that is there already as it is, and count it apart");
+    CLI::Option *skipExisting = extract->add_flag("--skip-existing", extractOptions.skipExisting,
+                                                  "leave a WAV file that is there already as it is, and count it apart");
+    bool toStandardOutput = false;
+    extract->add_flag("-c,--stdout", toStandardOutput, "write the one FILE's WAV file to standard output (| aplay)")
+        ->excludes(skipExisting);
     CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
@@ -195,11 +215,15 @@ int run(int argc, char **argv)
         if (!command->parsed())
             continue;
         checkInputSources(command, sources);
-        if (command == extract)
+        if (command == extract && !toStandardOutput)
             for (const std::string &file : files)
                 if (file == StandardInputName)
                     throw UsageError("extract: standard input (-) has no name to give its WAV file");
         const RunInputs inputs = gatherInputs(sources);
+        if (command == extract && toStandardOutput) {
+            checkStandardOutputFor(inputs, extractOptions);
+            return runExtractToStandardOutput(inputs.files.front().path);
+        }
         const int folders = inputs.unreadableFolders > 0 ? 1 : 0;
         if (command == info)
             return std::max(folders, runInfo(inputs.paths(), formatOf(json, jsonLines, csv)));

@@ -12,11 +12,8 @@ int runPlot(const std::string &file, const std::string &output, const PlotOption
 {
     try {
         LoadedFile state;
-        const LoadResult loaded = loadForCommandLine(state, file, {}, true);
-        if (!loaded.accepted()) {
-            reportFailure(file, commandLineText(loaded));
+        if (!loadTheOneFile(state, file))
             return 1;
-        }
         OutputGuard guard;
         guard.protect(state.openedStamp);
         return writeCommandOutput(output, plotSvg(summarize(state), state, file, options), guard);

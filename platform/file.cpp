@@ -208,6 +208,14 @@ std::optional<FileStamp> stampOf(const char *path)
     return stampFrom(info);
 }
 
+std::optional<FileStamp> stampOfDescriptor(int descriptor)
+{
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return std::nullopt;
+    return stampFrom(info);
+}
+
 std::optional<FileStamp> stampOfName(const char *path)
 {
     struct stat info {};

@@ -79,6 +79,8 @@ void removeFile(const char *path) noexcept;
 
 // The file a path names, through links, or nothing when it cannot be found.
 std::optional<FileStamp> stampOf(const char *path);
+// The file an open descriptor names (standard output's, say).
+std::optional<FileStamp> stampOfDescriptor(int descriptor);
 // The name itself: a symbolic link is a Link, not what it points to.
 std::optional<FileStamp> stampOfName(const char *path);
 

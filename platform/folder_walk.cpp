@@ -29,7 +29,8 @@ std::string joined(const std::string &folder, const std::string &name)
 
 void walk(const std::string &folder, const FoundFile &file, const UnreadableFolder &unreadable)
 {
-    const std::unique_ptr<DIR, decltype(&::closedir)> dir(::opendir(folder.c_str()), &::closedir);
+    const auto close = [](DIR *open) { ::closedir(open); };
+    const std::unique_ptr<DIR, decltype(close)> dir(::opendir(folder.c_str()), close);
     if (!dir) {
         unreadable(folder, std::strerror(errno));
         return;

@@ -108,7 +108,8 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
         const int none = ::open("/dev/null", O_RDONLY);
         ::dup2(in[0] >= 0 ? in[0] : none, STDIN_FILENO);
         if (!options.stdoutTo.empty())
-            ::dup2(::open(options.stdoutTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+            ::dup2(::open(options.stdoutTo.c_str(), O_WRONLY | O_CREAT | (options.stdoutAppends ? O_APPEND : O_TRUNC), 0644),
+                   STDOUT_FILENO);
         else
             ::dup2(out[1], STDOUT_FILENO);
         if (options.stdoutNotOpen)

@@ -20,6 +20,7 @@ struct CliRunOptions {
     bool stdoutClosed = false;         // standard output a pipe nobody reads
     bool stdoutNotOpen = false;        // descriptor 1 not open at all (">&-")
     std::string stdoutTo;              // standard output opened on this path instead
+    bool stdoutAppends = false;        // on stdoutTo, at its end, as ">>" opens it
     bool stderrIsTerminal = false;     // standard error on a pseudo-terminal
     std::string stdinBytes;            // standard input a pipe that gives these bytes
     long fileSizeLimit = 0;            // bytes, as "ulimit -f" sets it; 0: none

@@ -954,3 +954,46 @@ TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
     // Quick, or not on a terminal: nothing.
     EXPECT_EQ(folder.run({"info", "good.avf"}, terminal).err, "");
 }
+
+TEST(CliExtract, ToStandardOutputForAPlayer)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(folder.run({"extract", "good.avf"}).status, 0);
+    const auto wav = readBytes(dir.file("good.wav"));
+    const CliRun piped = folder.run({"extract", "--stdout", "good.avf"});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, std::string(wav.begin(), wav.end()));
+    // Standard input too, and a name the window would refuse to write.
+    CliRunOptions fromPipe;
+    const auto video = readBytes(dir.file("good.avf"));
+    fromPipe.stdinBytes.assign(video.begin(), video.end());
+    EXPECT_EQ(folder.run({"extract", "-c", "-"}, fromPipe).out, piped.out);
+    dir.write("song.wav", video);
+    EXPECT_EQ(folder.run({"extract", "-c", "song.wav"}).out, piped.out);
+
+    const struct {
+        std::vector<std::string> args;
+        CliRunOptions options;
+        std::string err;
+    } refused[] = {
+        {{"extract", "-c", "good.avf", "more.avf"}, {}, "extract --stdout: one FILE, and no --output-dir"},
+        {{"extract", "-c", "-o", ".", "good.avf"}, {}, "extract --stdout: one FILE, and no --output-dir"},
+        {{"extract", "-c", "good.avf"}, [] { CliRunOptions o; o.stdoutIsTerminal = true; return o; }(),
+         "extract --stdout: standard output is a terminal; send it to a player or a file"},
+        {{"extract", "-c", "good.avf"}, [&] { CliRunOptions o; o.stdoutTo = dir.file("good.avf"); o.stdoutAppends = true; return o; }(),
+         "extract --stdout: standard output is the video file itself"},
+    };
+    for (const auto &c : refused) {
+        const CliRun run = folder.run(c.args, c.options);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, "tessivar-cli: " + c.err + "\nTry 'tessivar-cli --help'.\n");
+    }
+    EXPECT_EQ(readBytes(dir.file("good.avf")), video);
+    // A player that stops listening ends it as it ends any command.
+    const std::string many = dir.write("many.avf", synthVideo(2000, 2000));
+    CliRunOptions closedPipe;
+    closedPipe.stdoutClosed = true;
+    const CliRun closed = folder.run({"extract", "-c", many}, closedPipe);
+    EXPECT_EQ(closed.signal, SIGPIPE);
+}

@@ -19,6 +19,27 @@ private slots:
         QVERIFY(boxes_->take().isEmpty());
     }
 
+    void withNoSoundOutputPlayIsOffAndEverythingElseWorks()
+    {
+        // These tests reach no sound server (PULSE_SERVER names none).
+        QPushButton *play = window_->findChild<QPushButton *>("playButton");
+        QCOMPARE(play->text(), QString("Play"));
+        QCOMPARE(play->geometry(), QRect(100, 160, 91, 31));
+        drop({goodFile("clip.avf", 2)});
+        QVERIFY(!play->isEnabled());
+        QCOMPARE(play->toolTip(), QString("No sound output"));
+        QAccessibleInterface *forReaders = QAccessible::queryAccessibleInterface(play);
+        QCOMPARE(forReaders->role(), QAccessible::Button);
+        QCOMPARE(forReaders->text(QAccessible::Name), QString("Play"));
+        QCOMPARE(forReaders->text(QAccessible::Description), QString("No sound output"));
+        // Space in the list is then what it always was.
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Space);
+        QVERIFY(extract()->isEnabled());
+        QTest::mouseClick(extract(), Qt::LeftButton);
+        QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 2 * 1470));
+    }
+
     void aFailedExtractionKeepsTheGoodSoundFile()
     {
         // A file size limit stops the write part way, as a full disk would.

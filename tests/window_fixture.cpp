@@ -39,13 +39,13 @@ void WindowFixture::settle()
     // The drop queues the load, the load runs off the window's thread, and
     // its end comes back as an event.
     QApplication::processEvents();
-    QTRY_VERIFY(!window_->loader()->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->loader()->busy(), 60000); // a fail-safe, never a measure
     QApplication::processEvents();
 }
 
 void WindowFixture::waitForSummary(OverviewWindow *overview)
 {
-    QTRY_VERIFY(!overview->summarising());
+    QTRY_VERIFY_WITH_TIMEOUT(!overview->summarising(), 60000); // a fail-safe, never a measure
 }
 
 void WindowFixture::select(int row)

@@ -83,9 +83,13 @@ protected slots:
 // The main of a window test: an application as the program makes it, then
 // the test class's tests.
 int runWindowTest(QObject &test, int argc, char **argv);
+// No sound server is reached unless a test starts its own: a machine's
+// own would play every test's sound.
 #define TESSIVAR_WINDOW_TEST_MAIN(TestClass)                                                                          \
     int main(int argc, char **argv)                                                                                   \
     {                                                                                                                 \
+        if (!qEnvironmentVariableIsSet("PULSE_SERVER"))                                                               \
+            qputenv("PULSE_SERVER", "unix:/nonexistent");                                                             \
         QApplication app(argc, argv);                                                                                 \
         TestClass test;                                                                                               \
         return runWindowTest(test, argc, argv);                                                                       \

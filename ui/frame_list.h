@@ -39,6 +39,9 @@ public:
     explicit FrameList(FrameListModel *model, QWidget *parent = nullptr);
 
     int selectedIndex() const;
+    // Whether a type-ahead search is under way: a Space then belongs to it
+    // ("frame 4").
+    bool typing() const { return typeAhead_.typing(nowMs_()); }
     void keyboardSearch(const QString &search) override;
     // The clock type-ahead measures its pauses by, in milliseconds: a
     // steady clock unless a test sets its own.

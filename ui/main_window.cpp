@@ -7,6 +7,8 @@
 #include "fonts.h"
 #include "frame_list.h"
 #include "overview_window.h"
+#include "sound_player.h"
+#include "analysis/sound_track.h"
 #include "layout/frame_dump.h"
 #include "platform/path_text.h"
 #include "platform/uri_list.h"
@@ -99,6 +101,15 @@ MainWindow::MainWindow(QWidget *parent)
     extractButton_->setFlat(false);
     extractButton_->setEnabled(false);
 
+    // Play, in the free strip right of the button: a plain button, so that
+    // a screen reader reads it as one, with "Play" or "Pause" as its name.
+    playButton_ = new QPushButton(tr("Play"), surface_);
+    playButton_->setObjectName(QStringLiteral("playButton"));
+    playButton_->setGeometry(100, 160, 91, 31);
+    playButton_->setFocusPolicy(Qt::NoFocus);
+    playButton_->setAutoDefault(false);
+    player_ = new SoundPlayer(this);
+
     dumpView_ = new DumpView(surface_);
     dumpView_->setObjectName(QStringLiteral("dumpView"));
     dumpView_->setGeometry(DumpLeft, DumpTop, DumpWidth, DumpHeight);
@@ -175,7 +186,20 @@ MainWindow::MainWindow(QWidget *parent)
     connect(nextPart, &QShortcut::activated, this, &MainWindow::moveFocusOnF6);
 
     connect(extractButton_, &QPushButton::clicked, this, [this] { runHandler(this, [this] { extractAudio(); }); });
-    connect(frameList_, &FrameList::selected, this, [this] { runHandler(this, [this] { showSelectedFrame(); }); });
+    connect(playButton_, &QPushButton::clicked, this, [this] { runHandler(this, [this] { togglePlay(); }); });
+    connect(player_, &SoundPlayer::heard, this, [this] { runHandler(this, [this] { followSound(); }); });
+    connect(player_, &SoundPlayer::ended, this, [this] { runHandler(this, [this] { soundEnded(); }); });
+    connect(player_, &SoundPlayer::availabilityChanged, this, &MainWindow::updatePlayButton);
+    connect(frameList_, &FrameList::selected, this, [this] {
+        runHandler(this, [this] {
+            showSelectedFrame();
+            // A frame the user chooses while the sound plays: it goes on
+            // from there.
+            if (!following_ && player_->state() == SoundPlayer::State::Playing)
+                playFromSelection();
+        });
+    });
+    updatePlayButton();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -199,6 +223,9 @@ void MainWindow::loadFile(const std::string &path)
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
     dumpView_->clear();
     overview_->setFile(nullptr);
+    player_->stop();
+    track_.reset();
+    updatePlayButton();
     std::shared_ptr<const LoadedFile> previous = std::exchange(file_, std::make_shared<LoadedFile>());
     hideProgress();
 
@@ -229,6 +256,77 @@ void MainWindow::loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile>
     frameModel_->showFrames(file_);
     extractButton_->setEnabled(true);
     overview_->setFile(file_);
+    track_ = std::make_shared<SoundTrack>(file_);
+    updatePlayButton();
+}
+
+void MainWindow::togglePlay()
+{
+    switch (player_->state()) {
+    case SoundPlayer::State::Playing:
+        player_->pause();
+        pausedAt_ = frameList_->selectedIndex();
+        break;
+    case SoundPlayer::State::Paused:
+        // Another frame chosen meanwhile: from there; otherwise on.
+        if (frameList_->selectedIndex() != pausedAt_)
+            playFromSelection();
+        else
+            player_->resume();
+        break;
+    case SoundPlayer::State::Stopped:
+        playFromSelection();
+        break;
+    }
+    updatePlayButton();
+}
+
+void MainWindow::playFromSelection()
+{
+    const int k = frameList_->selectedIndex();
+    player_->play(track_, k >= 0 ? track_->firstSampleOf(static_cast<std::size_t>(k)) : 0);
+    updatePlayButton();
+}
+
+void MainWindow::followSound()
+{
+    selectFollowing(track_->frameAt(player_->heardSample()));
+}
+
+void MainWindow::soundEnded()
+{
+    // It stops with the last frame selected.
+    if (track_->frames() > 0)
+        selectFollowing(track_->frames() - 1);
+    updatePlayButton();
+}
+
+void MainWindow::selectFollowing(std::optional<std::size_t> frame)
+{
+    // The frame heard is selected, its bytes drawn and the overview's cursor
+    // on it; during the lead-in no frame is.
+    following_ = true;
+    if (!frame)
+        frameList_->selectionModel()->clearSelection();
+    else if (frameList_->selectedIndex() != static_cast<int>(*frame))
+        frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(*frame)));
+    following_ = false;
+}
+
+void MainWindow::updatePlayButton()
+{
+    const bool playing = player_->state() == SoundPlayer::State::Playing;
+    playButton_->setText(playing ? tr("Pause") : tr("Play"));
+    // Why it cannot play: no output, or a sound that cannot be made (as
+    // Extract would say; a refusal of the WAV file's name is no reason).
+    QString why;
+    if (!player_->available())
+        why = tr("No sound output");
+    else if (track_ && !track_->refusal().empty())
+        why = QString::fromStdString(track_->refusal());
+    playButton_->setEnabled(track_ && why.isEmpty());
+    playButton_->setToolTip(why.isEmpty() ? tr("Play (Space)") : why);
+    playButton_->setAccessibleDescription(why.isEmpty() ? tr("Plays the sound from the selected frame on") : why);
 }
 
 void MainWindow::setProgressDelay(int ms)
@@ -322,6 +420,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A load stops at once; its thread is waited for when the window goes.
     cancelLoad();
+    player_->stop();
     // The overview goes with the window; the program ends as it did.
     overview_->close();
     QWidget::closeEvent(event);
@@ -411,7 +510,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Escape closes with any modifier and whichever control has the focus;
     // the control still gets the key afterwards.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape)
         close();
+    // Space in the list or the bytes plays and pauses, but for a Space that
+    // is part of a type-ahead search ("frame 4").
+    const bool inPlace = watched == frameList_ || watched == dumpView_;
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && inPlace && playButton_->isEnabled()
+        && !(watched == frameList_ && frameList_->typing())) {
+        runHandler(this, [this] { togglePlay(); });
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ class Canvas;
 class DumpView;
 class FileLoader;
 class QProgressBar;
+class SoundPlayer;
+class SoundTrack;
 class QTimer;
 struct LoadResult;
 class OverviewWindow;
@@ -34,6 +37,8 @@ public:
     const LoadedFile &loadedFile() const { return *file_; }
     // What loads files off the window's thread; tests hold its reader.
     FileLoader *loader() const { return loader_; }
+    // What plays the sound; tests ask where it is.
+    const SoundPlayer *player() const { return player_; }
     // How long a load runs before its progress bar and Cancel button show.
     void setProgressDelay(int ms);
 
@@ -60,6 +65,13 @@ private:
     void updateProgress();
     void hideProgress();
     void cancelLoad();
+    // Play and Pause: the sound from the selected frame, the list following.
+    void togglePlay();
+    void playFromSelection();
+    void followSound();
+    void soundEnded();
+    void updatePlayButton();
+    void selectFollowing(std::optional<std::size_t> frame);
     // Shows a box now, or once a dialog open meanwhile has closed.
     void tellWhenFree(std::function<void()> box);
     void tellWaiting();
@@ -81,6 +93,13 @@ private:
     FrameListModel *frameModel_;
     FrameList *frameList_;
     QPushButton *extractButton_;
+    QPushButton *playButton_;
+    SoundPlayer *player_;
+    std::shared_ptr<const SoundTrack> track_;
+    // The frame selected when playing paused; whether a selection is the
+    // sound's own, made as it goes on.
+    int pausedAt_ = -1;
+    bool following_ = false;
     DumpView *dumpView_;
     // Tells a screen reader that a WAV file was written; nothing to see.
     QWidget *extractionNotice_;

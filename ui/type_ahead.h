@@ -16,6 +16,8 @@ public:
     const std::string &type(const std::string &characters, std::int64_t nowMs);
     // Takes back the last character and returns what is left.
     const std::string &backspace(std::int64_t nowMs);
+    // Whether a search is under way: something typed, less than the pause ago.
+    bool typing(std::int64_t nowMs) const { return !typed_.empty() && nowMs - lastMs_ < PauseMs; }
 
 private:
     void forgetAfterPause(std::int64_t nowMs);

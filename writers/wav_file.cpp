@@ -21,16 +21,22 @@ void throwIfRefused(const ExtractionPlan &plan)
 
 void writeSound(File &file, const ExtractionPlan &plan, const Snapshot &video)
 {
-    file.write(wavHeader(plan.dataBytes).data(), WavHeaderBytes);
+    streamWav(plan, video, [&](const std::uint8_t *bytes, std::size_t n) { file.write(bytes, n); });
+}
+
+} // namespace
+
+void streamWav(const ExtractionPlan &plan, const Snapshot &video, const WavBytes &out)
+{
+    throwIfRefused(plan);
+    out(wavHeader(plan.dataBytes).data(), WavHeaderBytes);
     std::vector<std::uint8_t> block;
     for (const AudioBlock &sound : plan.blocks) {
         block.resize(sound.bytes);
         video.read(sound.offset, sound.bytes, block.data());
-        file.write(block.data(), block.size());
+        out(block.data(), block.size());
     }
 }
-
-} // namespace
 
 std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
 {

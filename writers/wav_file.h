@@ -3,6 +3,7 @@
 #include "analysis/extraction_plan.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class OutputGuard;
@@ -14,6 +15,12 @@ inline constexpr std::size_t WavHeaderBytes = 44;
 // The canonical 44-byte header of unsigned 8-bit mono PCM at 22050 Hz
 // followed by dataBytes of samples.
 std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes);
+
+// The plan's sound file as bytes handed to out in order: the header, then
+// each block of samples. A refused plan throws its refusal, with nothing
+// handed over.
+using WavBytes = std::function<void(const std::uint8_t *bytes, std::size_t n)>;
+void streamWav(const ExtractionPlan &plan, const Snapshot &video, const WavBytes &out);
 
 // Writes the plan's sound file from the video file's kept bytes, through
 // the guard: the header, then each block in one write of its exact length.

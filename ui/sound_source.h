@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIODevice>
+
+#include <cstdint>
+#include <memory>
+
+class SoundTrack;
+
+// The sound track as a device a sound output pulls from: read-only and in
+// order, from a sample on to the end.
+class SoundSource : public QIODevice {
+    Q_OBJECT
+public:
+    SoundSource(std::shared_ptr<const SoundTrack> track, std::uint64_t from, QObject *parent = nullptr);
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    std::shared_ptr<const SoundTrack> track_;
+    std::uint64_t next_;
+};

@@ -2,6 +2,7 @@
 
 #include "counted.h"
 #include "extraction_plan.h"
+#include "file_check.h"
 #include "platform/app_error.h"
 #include "video/avf_layout.h"
 #include "video/loaded_file.h"
@@ -67,6 +68,12 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets, c
     summary.framesFound = state.framesFound;
     summary.durationSeconds = LeadInSeconds + summary.framesFound / FramesPerSecond;
     summary.refusal = planExtraction(state).refusal;
+    for (const Problem &problem : problemsOf(state)) {
+        if (problem.code == "frames-extra")
+            summary.listedEnd = problem.frame;
+        else if (problem.frame)
+            summary.problemFrames.push_back(*problem.frame);
+    }
 
     summary.frameSizes.resize(state.framesFound);
     for (std::size_t k = 0; k < state.framesFound; ++k) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct FrameSummary {
     std::uint32_t largestFrame = 0;
     // Why extraction refuses the file, in the plan's words; empty when it does not.
     std::string refusal;
+    // What a picture marks: the frames a problem names (one that starts
+    // before the lead-in ends, one whose sound would start before the
+    // file), and where the listed frames end when more were found.
+    std::vector<std::size_t> problemFrames;
+    std::optional<std::size_t> listedEnd;
 };
 
 inline constexpr double LeadInSeconds = 6.0;

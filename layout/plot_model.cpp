@@ -104,6 +104,19 @@ PlotModel plotModel(const FrameSummary &summary, const LoadedFile &state, double
     const auto samples = static_cast<std::size_t>(summary.sampleCount);
     const auto firstSample = std::min(samples, static_cast<std::size_t>(model.from * SamplesPerSecond));
     const auto lastSample = std::min(samples, static_cast<std::size_t>(std::ceil(model.to * SamplesPerSecond)));
+    // The marks in the view: a frame's band is at least two pixels wide.
+    const auto inView = [&](double x0, double x1) { return x1 >= model.sizes.left && x0 <= model.sizes.right(); };
+    for (std::size_t frame : summary.problemFrames) {
+        const double x0 = model.xOf(frameSeconds(frame));
+        const double x1 = std::max(model.xOf(frameSeconds(frame + 1)), x0 + 2);
+        if (inView(x0, x1))
+            model.marks.push_back({x0, x1 - x0});
+    }
+    if (summary.listedEnd) {
+        const double x = model.xOf(frameSeconds(*summary.listedEnd));
+        if (inView(x, x))
+            model.marks.push_back({x, 0});
+    }
     model.soundColumns = columnsOver(summary.soundPyramid, firstSample, lastSample,
                                      model.xOf(static_cast<double>(firstSample) / SamplesPerSecond),
                                      model.xOf(static_cast<double>(lastSample) / SamplesPerSecond),

@@ -30,6 +30,13 @@ struct PlotColumn {
     MinMax extremes;
 };
 
+// A mark over the plots: a band over a frame a problem names, or a line
+// where the listed frames end when more were found.
+struct PlotMark {
+    double x = 0;
+    double width = 0; // 0: a line
+};
+
 struct PlotModel {
     double width = 0;
     double height = 0;
@@ -43,6 +50,7 @@ struct PlotModel {
     std::vector<double> timeTicks;
     std::vector<PlotColumn> sizeColumns;
     std::vector<PlotColumn> soundColumns;
+    std::vector<PlotMark> marks; // those in the view
 
     double xOf(double seconds) const { return sizes.left + (seconds - from) / (to - from) * sizes.width; }
     double secondsAt(double x) const { return from + (x - sizes.left) / sizes.width * (to - from); }

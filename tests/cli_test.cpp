@@ -668,6 +668,7 @@ TEST(CliCheck, OneLineAProblemInArgumentOrder)
                                  "more.avf: 2 frames announced, 4 found; the last 2 are not used\n"
                                  "tail.avf: a frame marker at 139960 is past the last one searched\n"
                                  "tiny.avf: shorter than the 6-second lead-in\n"
+                                 "early.avf: frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
                                  "early.avf: frame 1 at 995: its sound would start before the file\n"
                                  "nosig.avf: invalid file!\n"
                                  "missing.avf: File not found.\n";

@@ -148,9 +148,9 @@ TEST(FileCheck, SoundTooLongForAWavFile)
     state.framesFound = frames;
     state.markers.tested = frames;
     EXPECT_EQ(problemsOf(state),
-              (std::vector<Problem>{{"sound-too-long", "too many frames for a WAV file"}}));
+              (std::vector<Problem>{{"sound-too-long", "too many frames for a WAV file", {}}}));
     state.framesFound = 2000000;
     state.markers.tested = 2000000;
     EXPECT_EQ(problemsOf(state),
-              (std::vector<Problem>{{"frames-missing", "2922000 frames announced, 2000000 found"}}));
+              (std::vector<Problem>{{"frames-missing", "2922000 frames announced, 2000000 found", {}}}));
 }

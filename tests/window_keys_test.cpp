@@ -81,8 +81,8 @@ private slots:
         // Ctrl+E writes the WAV file and says so to a screen reader alone.
         QTest::keyClick(list(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(readBytes(dir_->file("clip.wav")).size(), std::size_t(44 + 132300 + 3 * 1470));
-        QCOMPARE(accessible("extractionNotice")->role(), QAccessible::Notification);
-        QCOMPARE(accessible("extractionNotice")->text(QAccessible::Name), QString("Written clip.wav"));
+        QCOMPARE(accessible("notice")->role(), QAccessible::Notification);
+        QCOMPARE(accessible("notice")->text(QAccessible::Name), QString("Written clip.wav"));
         QVERIFY(boxes_->take().isEmpty());
     }
 };

@@ -3,6 +3,9 @@
 
 #include "writers/output_guard.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <sys/resource.h>
 
 #include <fstream>
@@ -20,6 +23,29 @@ rlim_t mappedBytes()
         if (key == "VmSize:" && status >> kib)
             return kib * 1024;
     return 0;
+}
+
+// Pixels of rect that are not white.
+int inkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return ink;
+}
+
+// The columns of image where the frame sizes' bars are, in their colour.
+QSet<int> barColumns(const QImage &image)
+{
+    QSet<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0x3465a4) {
+                columns.insert(x);
+                break;
+            }
+    return columns;
 }
 
 } // namespace
@@ -126,24 +152,65 @@ private slots:
         QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(), QString("No file loaded"));
     }
 
+    void aZoomedViewIsSavedInsideItsBoxesAndTheSameInBothFormats()
+    {
+        const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+        if (rsvg.isEmpty())
+            QSKIP("rsvg-convert is not installed");
+        drop({twiceAsLongFile()});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        // Zoomed in on frame 4, the long one: bars start before the view.
+        select(4);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(overview->sizePlot(), Qt::Key_Plus);
+        const QString svg = QString::fromStdString(dir_->file("zoomed.svg"));
+        const QString png = QString::fromStdString(dir_->file("zoomed.png"));
+        overview->saveView(svg);
+        overview->saveView(png);
+        const QString rendered = QString::fromStdString(dir_->file("rendered.png"));
+        QCOMPARE(QProcess::execute(rsvg, {svg, "-o", rendered}), 0);
+        const QImage fromSvg(rendered);
+        const QImage fromPng(png);
+        QCOMPARE(fromSvg.size(), fromPng.size());
+        // Every bar inside its box: nothing of them beside the axis, nor
+        // past the box's right edge.
+        const PlotModel m = plotLayout(fromPng.width(), fromPng.height(), false);
+        for (const QImage &image : {fromSvg, fromPng}) {
+            const QSet<int> columns = barColumns(image);
+            QVERIFY(!columns.isEmpty());
+            QVERIFY(*std::min_element(columns.begin(), columns.end()) >= int(m.sizes.left));
+            QVERIFY(*std::max_element(columns.begin(), columns.end()) <= int(m.sizes.right()));
+        }
+        // The same bars in both, but for a pixel at an edge.
+        QSet<int> onlyOne = barColumns(fromSvg) - barColumns(fromPng);
+        onlyOne += barColumns(fromPng) - barColumns(fromSvg);
+        QVERIFY2(onlyOne.size() <= 4, qPrintable(QString::number(onlyOne.size())));
+        // And the same texts in the same places: the name, the summary.
+        for (const QRect &text : {QRect(64, 4, 300, 18), QRect(64, 28, 300, 14)})
+            QVERIFY(inkIn(fromSvg, text) > 0 && inkIn(fromPng, text) > 0);
+    }
+
     void theOverviewSavesSvgAndPngAndClosesWithTheWindow()
     {
         drop({twiceAsLongFile()});
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
-        const QString svg = QString::fromStdString(dir_->file("view.svg"));
-        bool dialogSeen = false;
+        // The dialog proposes NAME-overview.svg beside the video; a name
+        // typed with no extension gets the chosen format's.
+        QString proposed;
         QTimer::singleShot(0, this, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                dialogSeen = true;
-                dialog->selectFile(svg);
+                proposed = dialog->selectedFiles().value(0);
+                dialog->selectFile(QString::fromStdString(dir_->file("view")));
                 static_cast<QDialog *>(dialog)->accept();
             }
         });
         overview->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(overview));
         QTest::keyClick(overview->sizePlot(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(dialogSeen);
+        QCOMPARE(proposed, QString::fromStdString(dir_->file("twice-overview.svg")));
+        const QString svg = QString::fromStdString(dir_->file("view.svg"));
         const auto bytes = readBytes(svg.toStdString());
         QXmlStreamReader xml(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         int texts = 0;
@@ -153,7 +220,11 @@ private slots:
         QVERIFY(texts > 0);
         const QString png = QString::fromStdString(dir_->file("view.png"));
         overview->saveView(png);
-        QCOMPARE(QImage(png).size(), overview->size() * overview->devicePixelRatio());
+        // The PNG is the SVG's picture: its size, and a title above it.
+        const QSize pictureSize(overview->sizePlot()->width(),
+                                overview->sizePlot()->height() + overview->findChild<QLabel *>("summaryLine")->height());
+        QCOMPARE(QImage(png).size(), pictureSize);
+        QVERIFY(inkIn(QImage(png), QRect(64, 4, 300, 18)) > 0); // the file's name
         // Never over the video itself, nor any other.
         const QString video = QString::fromStdString(dir_->file("twice.avf"));
         const auto before = readBytes(video.toStdString());

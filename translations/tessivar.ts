@@ -32,20 +32,77 @@ folders of files, see tessivar-cli.
     </message>
 </context>
 <context>
+    <name>GoTo</name>
+    <message>
+        <location filename="../ui/go_to.cpp" line="+18"/>
+        <source>The file has 1 frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The file has %1 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Type a frame number, or a file offset in decimal or after 0x.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No frame holds offset %1: the file has %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No frame holds offset %1: the first frame starts at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <location filename="../ui/go_to_dialog.cpp" line="+13"/>
+        <source>Go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Frame number or file offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Frame number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File &amp;offset (decimal, or hexadecimal after 0x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="+96"/>
+        <location filename="../ui/main_window.cpp" line="+100"/>
         <source>Extract Audio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+213"/>
+        <location line="+7"/>
+        <source>Extract Audio (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+93"/>
+        <location line="+181"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-258"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -65,7 +122,12 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>What is wrong with the file, as tessivar-cli check says it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>File header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,6 +148,11 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+1"/>
+        <source>Space plays from the selected frame; Ctrl+G goes to a frame; Shift+F10 opens the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Frame bytes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -95,17 +162,27 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+1"/>
+        <source>Go to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>No problems found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -115,7 +192,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Play (Space)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +207,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+65"/>
         <source>Open a video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,17 +220,12 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewPlots</name>
     <message>
-        <location filename="../ui/overview_plots.cpp" line="+15"/>
+        <location filename="../ui/overview_plots.cpp" line="+16"/>
         <source>No file loaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+134"/>
-        <source>%1 s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+177"/>
         <source>Frame sizes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -181,13 +253,13 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+37"/>
-        <location line="+65"/>
+        <location filename="../ui/overview_window.cpp" line="+41"/>
+        <location line="+69"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>The frame sizes and the sound of the loaded file over time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -207,7 +279,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>Overview — %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,13 +295,36 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
-        <source>Save the overview</source>
+        <location line="+152"/>
+        <source>SVG pictures (*.svg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>SVG pictures (*.svg);;PNG pictures (*.png)</source>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotPainting</name>
+    <message>
+        <location filename="../ui/plot_painting.cpp" line="+53"/>
+        <source>frame size (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>lead-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

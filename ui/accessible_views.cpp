@@ -99,7 +99,7 @@ QAccessibleInterface *accessibleViewFor(const QString &className, QObject *objec
         return new AccessibleDump(static_cast<DumpView *>(object));
     if (className == QLatin1String("MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (object && object->objectName() == QLatin1String("extractionNotice") && object->isWidgetType())
+    if (object && object->objectName() == QLatin1String("notice") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }

@@ -6,8 +6,10 @@
 #include "file_loader.h"
 #include "fonts.h"
 #include "frame_list.h"
+#include "go_to_dialog.h"
 #include "overview_window.h"
 #include "sound_player.h"
+#include "analysis/file_check.h"
 #include "analysis/sound_track.h"
 #include "layout/frame_dump.h"
 #include "platform/path_text.h"
@@ -24,6 +26,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -100,6 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
     extractButton_->setAutoDefault(false);
     extractButton_->setFlat(false);
     extractButton_->setEnabled(false);
+    extractButton_->setToolTip(tr("Extract Audio (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
 
     // Play, in the free strip right of the button: a plain button, so that
     // a screen reader reads it as one, with "Play" or "Pause" as its name.
@@ -141,15 +146,26 @@ MainWindow::MainWindow(QWidget *parent)
     boxWhenFree_->setInterval(100);
     connect(boxWhenFree_, &QTimer::timeout, this, &MainWindow::tellWaiting);
 
-    extractionNotice_ = new QWidget(this);
-    extractionNotice_->setObjectName(QStringLiteral("extractionNotice"));
-    extractionNotice_->setGeometry(0, 0, 1, 1);
+    // What check would say of the file, right of its header text.
+    verdict_ = new QLabel(surface_);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setGeometry(188, 0, 200, 151);
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdict_->setWordWrap(true);
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_->setAccessibleDescription(tr("What is wrong with the file, as tessivar-cli check says it"));
+
+    notice_ = new QWidget(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setGeometry(0, 0, 1, 1);
 
     // For screen readers: what each control is.
     headerText_->setAccessibleName(tr("File header"));
     headerText_->setAccessibleDescription(tr("The picture width, height and frame count the file announces"));
     frameList_->setAccessibleName(tr("Frames"));
     frameList_->setAccessibleDescription(tr("Each frame with its byte offset; selecting one shows its first bytes"));
+    frameList_->setToolTip(tr("Space plays from the selected frame; Ctrl+G goes to a frame; Shift+F10 opens the menu"));
     dumpView_->setAccessibleName(tr("Frame bytes"));
     dumpView_->setAccessibleDescription(
         tr("The selected frame's first 384 bytes in hexadecimal, 16 a line, and where its marker is"));
@@ -171,14 +187,25 @@ MainWindow::MainWindow(QWidget *parent)
         if (extractButton_->isEnabled())
             runHandler(this, [this] { extractAudio(); });
     });
-    // The overview: Ctrl+I, or the list's context menu.
+    // The list's menu, each item with its key: the overview (Ctrl+I), Go to
+    // (Ctrl+G) and Play (Space, which the list and the bytes take).
     overview_ = new OverviewWindow(this);
-    auto *overview = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
-    connect(overview, &QShortcut::activated, this, [this] { runHandler(this, [this] { showOverview(); }); });
-    auto *overviewAction = new QAction(tr("Overview"), frameList_);
-    frameList_->addAction(overviewAction);
+    const auto windowAction = [this](const QString &text, const QKeySequence &keys, void (MainWindow::*handler)()) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        frameList_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, handler] { runHandler(this, [this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    windowAction(tr("Overview"), QKeySequence(Qt::CTRL | Qt::Key_I), &MainWindow::showOverview);
+    goToAction_ = windowAction(tr("Go to\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::goToFrame);
+    playAction_ = new QAction(tr("Play") + QLatin1Char('\t') + QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+                              this);
+    frameList_->addAction(playAction_);
+    connect(playAction_, &QAction::triggered, this, [this] { runHandler(this, [this] { togglePlay(); }); });
     frameList_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(overviewAction, &QAction::triggered, this, [this] { runHandler(this, [this] { showOverview(); }); });
     connect(overview_, &OverviewWindow::frameChosen, this, [this](std::size_t frame) {
         frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(frame)));
     });
@@ -216,6 +243,7 @@ void MainWindow::loadFile(const std::string &path)
 {
     // Whatever comes of it, the window is emptied first.
     headerText_->clear();
+    verdict_->clear();
     frameModel_->showFrames(nullptr);
     extractButton_->setEnabled(false);
     // The dump shows bytes of the file loaded before: they go with it.
@@ -258,6 +286,44 @@ void MainWindow::loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile>
     overview_->setFile(file_);
     track_ = std::make_shared<SoundTrack>(file_);
     updatePlayButton();
+    showVerdict();
+}
+
+void MainWindow::showVerdict()
+{
+    // check's own lines, from the load's own count of markers.
+    QStringList lines;
+    for (const Problem &problem : problemsOf(*file_))
+        lines << QString::fromStdString(problem.text);
+    verdict_->setText(lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n')));
+    announce(verdict_->text());
+}
+
+void MainWindow::announce(const QString &text)
+{
+    // Nothing changes on the screen; a screen reader is told.
+    notice_->setAccessibleName(text);
+    QAccessibleEvent alert(notice_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::goToFrame()
+{
+    if (frameModel_->rowCount() == 0 && !extractButton_->isEnabled())
+        return; // nothing loaded
+    GoToDialog dialog(*file_, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.frame()) {
+        frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(*dialog.frame())));
+        frameList_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::showListMenu()
+{
+    // Where the selected frame is, or the list's corner.
+    const QModelIndex current = frameList_->currentIndex();
+    const QRect at = current.isValid() ? frameList_->visualRect(current) : QRect();
+    QMenu::exec(frameList_->actions(), frameList_->viewport()->mapToGlobal(at.bottomLeft()), nullptr, frameList_);
 }
 
 void MainWindow::togglePlay()
@@ -325,6 +391,7 @@ void MainWindow::updatePlayButton()
     else if (track_ && !track_->refusal().empty())
         why = QString::fromStdString(track_->refusal());
     playButton_->setEnabled(track_ && why.isEmpty());
+    playAction_->setEnabled(playButton_->isEnabled());
     playButton_->setToolTip(why.isEmpty() ? tr("Play (Space)") : why);
     playButton_->setAccessibleDescription(why.isEmpty() ? tr("Plays the sound from the selected frame on") : why);
 }
@@ -404,9 +471,7 @@ void MainWindow::extractAudio()
         BusyCursor busy;
         written = ::extractAudio(*file_);
     }
-    extractionNotice_->setAccessibleName(tr("Written %1").arg(QFile::decodeName(nameOf(written).c_str())));
-    QAccessibleEvent alert(extractionNotice_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(tr("Written %1").arg(QFile::decodeName(nameOf(written).c_str())));
 }
 
 void MainWindow::showOverview()
@@ -515,6 +580,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Escape)
         close();
+    // The list's menu from the keyboard: Qt gives Shift+F10 as a key alone.
+    if (watched == frameList_
+        && ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) || key->key() == Qt::Key_Menu)) {
+        runHandler(this, [this] { showListMenu(); });
+        return true;
+    }
     // Space in the list or the bytes plays and pauses, but for a Space that
     // is part of a type-ahead search ("frame 4").
     const bool inPlace = watched == frameList_ || watched == dumpView_;

@@ -11,6 +11,8 @@
 class Canvas;
 class DumpView;
 class FileLoader;
+class QAction;
+class QLabel;
 class QProgressBar;
 class SoundPlayer;
 class SoundTrack;
@@ -50,6 +52,8 @@ public:
     // Ctrl+I: the overview of the loaded file, in a window of its own.
     void showOverview();
     OverviewWindow *overview() const { return overview_; }
+    // Shift+F10 and the menu key: the list's menu at the selected frame.
+    void showListMenu();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -72,6 +76,9 @@ private:
     void soundEnded();
     void updatePlayButton();
     void selectFollowing(std::optional<std::size_t> frame);
+    void showVerdict();
+    void announce(const QString &text);
+    void goToFrame();
     // Shows a box now, or once a dialog open meanwhile has closed.
     void tellWhenFree(std::function<void()> box);
     void tellWaiting();
@@ -101,7 +108,11 @@ private:
     int pausedAt_ = -1;
     bool following_ = false;
     DumpView *dumpView_;
-    // Tells a screen reader that a WAV file was written; nothing to see.
-    QWidget *extractionNotice_;
+    QLabel *verdict_;
+    // Tells a screen reader what happened (a WAV file written, the verdict
+    // of a load); nothing to see.
+    QWidget *notice_;
+    QAction *goToAction_;
+    QAction *playAction_;
     OverviewWindow *overview_;
 };

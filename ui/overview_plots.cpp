@@ -1,6 +1,7 @@
 #include "overview_plots.h"
 
 #include "error_box.h"
+#include "plot_painting.h"
 #include "analysis/frame_summary.h"
 #include "platform/app_error.h"
 #include "video/loaded_file.h"
@@ -39,6 +40,16 @@ void OverviewPlots::setMessage(const QString &message)
 void OverviewPlots::setCursorFrame(std::optional<std::size_t> frame)
 {
     cursor_ = frame;
+    // Zoomed in, the view pans to keep the cursor in sight.
+    if (frame && summary_ && view_.to > view_.from) {
+        const double span = view_.to - view_.from;
+        const double start = frameSeconds(*frame);
+        const double end = frameSeconds(*frame + 1);
+        if (start < view_.from)
+            view_ = {start, start + span};
+        else if (end > view_.to)
+            view_ = {end - span, end};
+    }
     update();
 }
 
@@ -110,43 +121,13 @@ void OverviewPlots::paintEvent(QPaintEvent *)
 void OverviewPlots::paintPlots(QPainter &painter)
 {
     const PlotModel m = model();
-    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
-    for (double tick : m.sizeTicks) {
-        painter.drawLine(QPointF(m.sizes.left, m.ySize(tick)), QPointF(m.sizes.right(), m.ySize(tick)));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, m.ySize(tick) - 8, m.sizes.left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::fromStdString(byteTick(tick)));
-        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
-    }
-    painter.setClipRect(QRectF(m.sizes.left, 0, m.sizes.width, height()));
-    for (const PlotColumn &column : m.sizeColumns)
-        if (!column.extremes.empty())
-            painter.fillRect(QRectF(column.x, m.ySize(column.extremes.max), column.width,
-                                    m.sizes.bottom() - m.ySize(column.extremes.max)),
-                             QColor(0x34, 0x65, 0xa4));
-    const double leadInEnd = std::clamp(m.xOf(LeadInSeconds), m.sound.left, m.sound.right());
-    painter.fillRect(QRectF(m.sound.left, m.sound.top, leadInEnd - m.sound.left, m.sound.height),
-                     QColor(0xee, 0xee, 0xec));
-    painter.setPen(QColor(0x4e, 0x9a, 0x06));
-    for (const PlotColumn &column : m.soundColumns)
-        if (!column.extremes.empty()) {
-            const double x = column.x + column.width / 2;
-            const double top = m.ySample(column.extremes.max);
-            painter.drawLine(QPointF(x, top), QPointF(x, std::max(m.ySample(column.extremes.min), top + 1)));
-        }
+    std::optional<CursorBand> band;
     if (cursor_) {
         // The frame selected: a band over both plots.
         const double x0 = m.xOf(frameSeconds(*cursor_));
-        const double x1 = std::max(m.xOf(frameSeconds(*cursor_ + 1)), x0 + 2);
-        painter.fillRect(QRectF(x0, m.sizes.top, x1 - x0, m.sound.bottom() - m.sizes.top), QColor(204, 0, 0, 110));
+        band = CursorBand{x0, std::max(m.xOf(frameSeconds(*cursor_ + 1)), x0 + 2)};
     }
-    painter.setClipping(false);
-    painter.setPen(Qt::black);
-    painter.drawLine(QPointF(m.sizes.left, m.sizes.top), QPointF(m.sizes.left, m.sizes.bottom()));
-    painter.drawLine(QPointF(m.sizes.left, m.sizes.bottom()), QPointF(m.sizes.right(), m.sizes.bottom()));
-    for (double t : m.timeTicks)
-        painter.drawText(QRectF(m.xOf(t) - 40, m.sound.bottom() + 2, 80, 16), Qt::AlignCenter,
-                         tr("%1 s").arg(t));
+    paintPlot(painter, m, nullptr, band);
 }
 
 void OverviewPlots::mousePressEvent(QMouseEvent *event)
@@ -180,7 +161,7 @@ void OverviewPlots::followMouse(QMouseEvent *event)
     }
     const auto frame = frameAtSeconds(*summary_, m.secondsAt(event->position().x()));
     if (frame)
-        QToolTip::showText(event->globalPosition().toPoint(), hoverText(*frame), this);
+        QToolTip::showText(event->globalPosition().toPoint(), frameText(*frame), this);
     else
         QToolTip::hideText();
 }
@@ -223,7 +204,7 @@ void OverviewPlots::placeAreas()
     soundArea_->setGeometry(QRectF(m.sound.left, m.sound.top, m.sound.width, m.sound.height).toRect());
 }
 
-QString OverviewPlots::hoverText(std::size_t frame) const
+QString OverviewPlots::frameText(std::size_t frame) const
 {
     return tr("frame %1 @ %2 \u00B7 %3 bytes \u00B7 %4 s")
         .arg(frame)

@@ -26,7 +26,11 @@ public:
     void setMessage(const QString &message);
 
     std::optional<std::size_t> cursorFrame() const { return cursor_; }
+    // Moves the cursor, and the view with it when the frame is out of sight.
     void setCursorFrame(std::optional<std::size_t> frame);
+    // "frame 7 @ 172000 · 4000 bytes · 6.47 s": what the overview tells of a
+    // frame, under the mouse or the cursor.
+    QString frameText(std::size_t frame) const;
 
     // The stretch of time shown; an empty one is the whole file.
     PlotView view() const { return view_; }
@@ -55,7 +59,6 @@ private:
     void paintPlots(QPainter &painter);
     void followMouse(QMouseEvent *event);
     void placeAreas();
-    QString hoverText(std::size_t frame) const;
 
     std::shared_ptr<const LoadedFile> file_;
     std::shared_ptr<const FrameSummary> summary_;

@@ -3,6 +3,7 @@
 #include "background_job.h"
 #include "error_box.h"
 #include "overview_plots.h"
+#include "plot_painting.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
 #include "platform/path_text.h"
@@ -15,6 +16,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -47,9 +51,13 @@ OverviewWindow::OverviewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         tr("Above, each frame's size in bytes; below, the waveform, the six seconds of lead-in first. "
            "Left and Right move the frame cursor; + and - zoom; Home and End go to the ends"));
     connect(plots_, &OverviewPlots::frameChosen, this, &OverviewWindow::frameChosen);
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("readout"));
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summaryLine_);
     layout->addWidget(plots_, 1);
+    layout->addWidget(readout_);
     // Its first size, within the screen it opens on.
     QSize first(900, 540);
     if (const QScreen *screen = this->screen())
@@ -153,6 +161,8 @@ void OverviewWindow::summarised()
 void OverviewWindow::setCursorFrame(std::optional<std::size_t> frame)
 {
     plots_->setCursorFrame(frame);
+    // A label's new text is told to a screen reader as its new name.
+    readout_->setText(frame && summary_ && *frame < summary_->frameSizes.size() ? plots_->frameText(*frame) : QString());
     // The frame under the cursor is the window's value for a screen reader.
     QAccessibleValueChangeEvent changed(this, cursorText());
     QAccessible::updateAccessibility(&changed);
@@ -216,19 +226,30 @@ void OverviewWindow::saveView(const QString &path)
 {
     if (!summary_)
         return;
+    // The picture of the SVG: the plots' width, their height and the
+    // summary line's, the view shown.
+    PlotOptions options;
+    options.width = plots_->width();
+    options.height = plots_->height() + summaryLine_->height();
+    options.fromSeconds = plots_->view().from;
+    options.toSeconds = plots_->view().to;
     std::string contents;
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const PlotModel m = plotModel(*summary_, *file_, options.width, options.height, false,
+                                      {options.fromSeconds, options.toSeconds});
+        QImage image(options.width, options.height, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const PlotHeader header{QFile::decodeName(file_->fileName.c_str()),
+                                QString::fromStdString(summaryLine(*summary_))};
+        paintPlot(painter, m, &header);
+        painter.end();
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        grab().save(&buffer, "PNG");
+        image.save(&buffer, "PNG");
         contents = png.toStdString();
     } else {
-        PlotOptions options;
-        options.width = plots_->width();
-        options.height = plots_->height() + summaryLine_->height();
-        options.fromSeconds = plots_->view().from;
-        options.toSeconds = plots_->view().to;
         contents = plotSvg(*summary_, *file_, file_->fileName, options);
     }
     OutputGuard guard;
@@ -236,11 +257,34 @@ void OverviewWindow::saveView(const QString &path)
     guard.write(QFile::encodeName(path).toStdString(), contents);
 }
 
+QString OverviewWindow::suggestedSaveName() const
+{
+    if (!file_)
+        return {};
+    const QFileInfo video(QFile::decodeName(file_->fileName.c_str()));
+    return video.dir().filePath(video.completeBaseName() + QStringLiteral("-overview.svg"));
+}
+
 void OverviewWindow::saveWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the overview"), QString(),
-                                                      tr("SVG pictures (*.svg);;PNG pictures (*.png)"),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        runHandler(this, [&] { saveView(path); });
+    const QString svgs = tr("SVG pictures (*.svg)");
+    const QString pngs = tr("PNG pictures (*.png)");
+    QFileDialog dialog(this, tr("Save the overview"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({svgs, pngs});
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    // A name typed without an extension gets the chosen format's.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(filter == pngs ? QStringLiteral("png") : QStringLiteral("svg"));
+    });
+    const QString suggested = suggestedSaveName();
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += dialog.selectedNameFilter() == pngs ? QStringLiteral(".png") : QStringLiteral(".svg");
+    runHandler(this, [&] { saveView(path); });
 }

@@ -32,10 +32,13 @@ public:
     // accessible value; empty for none.
     QString cursorText() const;
     // Writes what is shown to path: as SVG through tessivar-cli plot's
-    // drawing, or as PNG for a name ending in ".png"; through the output
-    // guard, so the loaded video and any other stay. Throws the refusal or
-    // the file error.
+    // drawing, or as PNG for a name ending in ".png", painted the same way
+    // with the same header; through the output guard, so the loaded video
+    // and any other stay. Throws the refusal or the file error.
     void saveView(const QString &path);
+    // What the save dialog proposes: "NAME-overview.svg" beside the video.
+    QString suggestedSaveName() const;
+    QLabel *readout() const { return readout_; }
 
     // The summary of the file, once it is made: it is worked out off the
     // window's thread when the window is first shown for a file, with
@@ -69,4 +72,7 @@ private:
     bool summaryFailed_ = false;
     QLabel *summaryLine_;
     OverviewPlots *plots_;
+    // The cursor's frame in words, under the plots: for the keyboard and a
+    // screen reader, as the mouse has it in a tool tip.
+    QLabel *readout_;
 };

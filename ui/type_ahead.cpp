@@ -41,6 +41,9 @@ std::optional<std::size_t> firstEntryStartingWith(const std::string &prefix, std
     static const std::string Lead = "frame ";
     if (count == 0)
         return std::nullopt;
+    // Digits typed alone name the frame of that number ("40", frame 40).
+    if (!prefix.empty() && prefix.find_first_not_of("0123456789") == std::string::npos)
+        return firstEntryStartingWith(Lead + prefix, count, entry);
     if (prefix.size() <= Lead.size())
         return startsWithIgnoringCase(Lead, prefix) ? std::optional<std::size_t>(0) : std::nullopt;
     if (!startsWithIgnoringCase(prefix, Lead))

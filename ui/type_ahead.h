@@ -33,6 +33,7 @@ bool startsWithIgnoringCase(const std::string &text, const std::string &prefix);
 // that begins with prefix, upper and lower case alike; nothing when none
 // does. Frame numbers and offsets both grow with k, so the numbers typed
 // name the only entry that can match: at most one entry's text is read,
-// whatever count is.
+// whatever count is. Digits typed alone are the frame's number, as if
+// "frame " came before them.
 std::optional<std::size_t> firstEntryStartingWith(const std::string &prefix, std::size_t count,
                                                   const std::function<std::string(std::size_t k)> &entry);

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
+
+// Where a problem is: a frame named, or where the listed frames end.
+constexpr const char *ProblemColour = "#cc0000";
 
 // A number as SVG coordinates take it: at most one decimal.
 std::string num(double value)
@@ -34,6 +38,20 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(m.width) + "\" height=\""
                     + num(m.height) + "\" viewBox=\"0 0 " + num(m.width) + " " + num(m.height)
                     + "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    // What is drawn in a plot stays inside its box, as on the screen: a
+    // zoomed view's first bar starts before the box. A small picture shows
+    // the whole file and needs none (and a page of them no shared names).
+    std::string clipSizes;
+    std::string clipSound;
+    if (!m.small) {
+        const auto clip = [&](const char *id, const PlotBox &box) {
+            svg += std::string("<clipPath id=\"") + id + "\"><rect x=\"" + num(box.left) + "\" y=\"" + num(box.top)
+                 + "\" width=\"" + num(box.width) + "\" height=\"" + num(box.height) + "\"/></clipPath>\n";
+            return std::string(" clip-path=\"url(#") + id + ")\"";
+        };
+        clipSizes = clip("sizes-box", sizes);
+        clipSound = clip("sound-box", sound);
+    }
     if (!m.small) {
         svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">" + xmlEscaped(name)
              + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\"40\" font-size=\"12\">"
@@ -51,14 +69,14 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
         if (!column.extremes.empty())
             bars += "M" + num(column.x) + " " + num(sizes.bottom()) + "V" + num(m.ySize(column.extremes.max)) + "h"
                   + num(column.width) + "V" + num(sizes.bottom()) + "Z";
-    svg += "<path fill=\"#3465a4\" d=\"" + bars + "\"/>\n";
+    svg += "<path fill=\"#3465a4\"" + clipSizes + " d=\"" + bars + "\"/>\n";
 
     // The lead-in, then the waveform: each column a stroke from its smallest
     // sample to its largest.
     const double leadInEnd = std::clamp(m.xOf(LeadInSeconds), sound.left, sound.right());
     if (leadInEnd > sound.left)
         svg += "<rect x=\"" + num(sound.left) + "\" y=\"" + num(sound.top) + "\" width=\"" + num(leadInEnd - sound.left)
-             + "\" height=\"" + num(sound.height) + "\" fill=\"#eeeeec\"/>\n";
+             + "\" height=\"" + num(sound.height) + "\" fill=\"#eeeeec\"" + clipSound + "/>\n";
     if (!m.small && leadInEnd > sound.left)
         svg += "<text x=\"" + num(sound.left + 4) + "\" y=\"" + num(sound.top + 12) + "\" font-size=\"11\">lead-in</text>\n";
     std::string wave;
@@ -69,7 +87,20 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
         const double bottom = std::max(m.ySample(column.extremes.min), top + 1); // a flat column still shows
         wave += "M" + num(column.x + column.width / 2) + " " + num(top) + "V" + num(bottom);
     }
-    svg += "<path stroke=\"#4e9a06\" fill=\"none\" d=\"" + wave + "\"/>\n";
+    svg += "<path stroke=\"#4e9a06\" fill=\"none\"" + clipSound + " d=\"" + wave + "\"/>\n";
+
+    // The marks of problems, over both plots.
+    for (const PlotMark &mark : m.marks) {
+        for (const auto &[box, clip] : {std::pair(&sizes, &clipSizes), std::pair(&sound, &clipSound)}) {
+            if (mark.width > 0)
+                svg += "<rect x=\"" + num(mark.x) + "\" y=\"" + num(box->top) + "\" width=\"" + num(mark.width)
+                     + "\" height=\"" + num(box->height) + "\" fill=\"" + ProblemColour + "\" fill-opacity=\"0.35\""
+                     + *clip + "/>\n";
+            else
+                svg += "<line x1=\"" + num(mark.x) + "\" x2=\"" + num(mark.x) + "\" y1=\"" + num(box->top) + "\" y2=\""
+                     + num(box->bottom()) + "\" stroke=\"" + ProblemColour + "\" stroke-width=\"2\"" + *clip + "/>\n";
+        }
+    }
 
     if (!m.small) {
         for (double t : m.timeTicks) {

@@ -1,0 +1,192 @@
+// What is wrong, and where: the verdict beside the header, the overview's
+// marks and readout, Go to, and the keys the window shows.
+#include "window_fixture.h"
+
+#include "analysis/frame_summary.h"
+#include "ui/go_to.h"
+#include "ui/overview_plots.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+class WindowVerdictTest : public WindowFixture {
+    Q_OBJECT
+
+    QLabel *verdictLabel() const { return window_->findChild<QLabel *>("verdict"); }
+
+    // A file of size bytes announcing announced frames, markers at these places.
+    QString fileWith(const char *name, std::uint32_t announced, std::size_t size, std::vector<std::size_t> markers)
+    {
+        auto bytes = avfBytes(1, 1, announced, size);
+        for (std::size_t at : markers)
+            putMarker(bytes, at);
+        return QString::fromStdString(dir_->write(name, bytes));
+    }
+
+private slots:
+    void theVerdictIsChecksWordForWord_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("whole") << "whole" << "No problems found.";
+        QTest::newRow("frames-missing") << "missing" << "5 frames announced, 2 found";
+        QTest::newRow("frames-extra") << "extra" << "1 frame announced, 3 found; the last 2 are not used";
+        QTest::newRow("marker-in-tail") << "tail" << "a frame marker at 139960 is past the last one searched";
+        QTest::newRow("short-for-lead-in") << "tiny" << "shorter than the 6-second lead-in";
+        QTest::newRow("frame-in-lead-in, sound-before-start")
+            << "early"
+            << "frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
+               "frame 1 at 995: its sound would start before the file";
+    }
+
+    void theVerdictIsChecksWordForWord()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, verdict);
+        const std::map<QString, QString> files = {
+            {"whole", goodFile("whole.avf", 3)},
+            {"missing", QString::fromStdString(dir_->write("missing.avf", synthVideo(5, 2)))},
+            {"extra", QString::fromStdString(dir_->write("extra.avf", synthVideo(1, 3)))},
+            {"tail", fileWith("tail.avf", 1, 140000, {135005, 140000 - 40})},
+            {"tiny", fileWith("tiny.avf", 0, 1000, {})},
+            {"early", fileWith("early.avf", 2, 140000, {600, 1000})},
+        };
+        drop({files.at(file)});
+        QCOMPARE(verdictLabel()->text(), verdict);
+        QVERIFY(verdictLabel()->geometry().left() >= 181 && verdictLabel()->geometry().right() < 390);
+        // A screen reader reads it, and is told it after the load.
+        QCOMPARE(accessible("verdict")->text(QAccessible::Name), verdict);
+        QCOMPARE(accessible("notice")->role(), QAccessible::Notification);
+        QCOMPARE(accessible("notice")->text(QAccessible::Name), verdict);
+        // A load empties it first.
+        drop({QString::fromStdString(dir_->write("notes.txt", "not a video"))});
+        QCOMPARE(boxes_->take().size(), 1);
+        QCOMPARE(verdictLabel()->text(), QString());
+    }
+
+    void theOverviewMarksProblemsAndReadsOutItsCursor()
+    {
+        // Frames 0 and 1 before the lead-in ends, 1's sound before the file.
+        drop({fileWith("early.avf", 2, 140000, {600, 1000})});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        const FrameSummary *summary = overview->summary();
+        QCOMPARE(summary->problemFrames, (std::vector<std::size_t>{0, 1}));
+        const PlotModel m = plotModel(*summary, window_->loadedFile(), overview->sizePlot()->width(),
+                                      overview->sizePlot()->height(), false);
+        QCOMPARE(m.marks.size(), std::size_t(2));
+        // Where the listed frames end when more were found: a line.
+        drop({QString::fromStdString(dir_->write("extra.avf", synthVideo(1, 3)))});
+        waitForSummary(overview);
+        QCOMPARE(overview->summary()->listedEnd, std::optional<std::size_t>(1));
+
+        // The cursor by keys: a line under the plots says where it is, and
+        // zoomed in, the view pans to keep it in sight.
+        drop({goodFile("clip.avf", 40)});
+        waitForSummary(overview);
+        auto *plots = static_cast<OverviewPlots *>(overview->sizePlot());
+        overview->activateWindow();
+        plots->setFocus();
+        QTest::keyClick(plots, Qt::Key_Right);
+        QCOMPARE(overview->readout()->text(), plots->frameText(0));
+        QVERIFY(overview->readout()->text().startsWith("frame 0 @ 132581 \u00B7 "));
+        QCOMPARE(QAccessible::queryAccessibleInterface(overview->readout())->text(QAccessible::Name),
+                 overview->readout()->text());
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(plots, Qt::Key_Plus);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(plots, Qt::Key_Right);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(30));
+        const PlotView view = plots->view();
+        QVERIFY(view.to > view.from);
+        QVERIFY(view.from <= 6 + 30 / 15.0 && 6 + 31 / 15.0 <= view.to + 1e-9);
+        QVERIFY(overview->readout()->text().startsWith("frame 30 @ "));
+    }
+
+    void goToFindsAFrameByNumberOrOffset_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("offset");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("problem");
+        // Frames of goodFile(3) start at 132581, 134720 and 136859.
+        QTest::newRow("a number") << "2" << false << 2 << "";
+        QTest::newRow("a number past the last") << "3" << false << -1 << "The file has 3 frames.";
+        QTest::newRow("a decimal offset") << "134720" << true << 1 << "";
+        QTest::newRow("inside a frame") << "136858" << true << 1 << "";
+        QTest::newRow("a hex offset, which needs no choice") << "0x20E40" << false << 1 << "";
+        QTest::newRow("before the first frame") << "12" << true << -1
+                                                 << "No frame holds offset 12: the first frame starts at 132581.";
+        QTest::newRow("past the file") << "0xFFFFFF" << true << -1
+                                       << "No frame holds offset 16777215: the file has 138998 bytes.";
+        QTest::newRow("not a number") << "-1" << false << -1
+                                      << "Type a frame number, or a file offset in decimal or after 0x.";
+    }
+
+    void goToFindsAFrameByNumberOrOffset()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, offset);
+        QFETCH(int, frame);
+        QFETCH(QString, problem);
+        drop({goodFile("clip.avf", 3)});
+        const GoToAnswer answer = goTo(typed, offset, window_->loadedFile());
+        QCOMPARE(answer.frame ? int(*answer.frame) : -1, frame);
+        QCOMPARE(answer.problem, problem);
+    }
+
+    void ctrlGSelectsTheFrameAndDigitsAloneFindTheirFrame()
+    {
+        drop({goodFile("clip.avf", 45)});
+        window_->activateWindow();
+        list()->setFocus();
+        QString told;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *field = dialog->findChild<QLineEdit *>("goToField");
+            field->setText("99");
+            dialog->accept(); // stays open, saying why
+            told = dialog->findChild<QLabel *>("goToProblem")->text();
+            field->setText("0x20e40");
+            dialog->accept();
+        });
+        QTest::keyClick(list(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(told, QString("The file has 45 frames."));
+        QCOMPARE(list()->currentIndex().row(), 1);
+        QCOMPARE(list()->selectionModel()->selectedIndexes().first().row(), 1);
+        // In the list, digits typed alone find the frame of that number.
+        std::int64_t nowMs = 0;
+        window_->findChild<FrameList *>("frameList")->setClock([&nowMs] { return nowMs; });
+        QTest::keyClicks(list(), "4");
+        QCOMPARE(list()->currentIndex().row(), 4);
+        QTest::keyClicks(list(), "0");
+        QCOMPARE(list()->currentIndex().row(), 40);
+    }
+
+    void theKeysAreShownAndShiftF10OpensTheListsMenu()
+    {
+        QCOMPARE(extract()->toolTip(), QString("Extract Audio (Ctrl+E)"));
+        QVERIFY(!list()->toolTip().isEmpty());
+        drop({goodFile("clip.avf", 3)});
+        window_->activateWindow();
+        list()->setFocus();
+        QStringList items;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions())
+                items << action->text().replace('\t', ' ') + (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
+            menu->close();
+        });
+        QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(items, QStringList({"Overview Ctrl+I", "Go to\u2026 Ctrl+G", "Play Space"}));
+    }
+};
+
+TESSIVAR_WINDOW_TEST_MAIN(WindowVerdictTest)
+
+#include "window_verdict_test.moc"

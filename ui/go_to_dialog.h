@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstddef>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+struct LoadedFile;
+
+// Ctrl+G: a frame number, or a file offset whose frame is wanted. It stays
+// open, saying why, until what is typed names a frame or it is cancelled.
+class GoToDialog : public QDialog {
+    Q_OBJECT
+public:
+    GoToDialog(const LoadedFile &file, QWidget *parent = nullptr);
+
+    // The frame chosen, once accepted.
+    std::optional<std::size_t> frame() const { return frame_; }
+    QLineEdit *field() const { return field_; }
+    QRadioButton *offsetChoice() const { return byOffset_; }
+    QLabel *problem() const { return problem_; }
+
+public slots:
+    void accept() override;
+
+private:
+    const LoadedFile &file_;
+    QLineEdit *field_;
+    QRadioButton *byFrame_;
+    QRadioButton *byOffset_;
+    QLabel *problem_;
+    std::optional<std::size_t> frame_;
+};

@@ -5,19 +5,30 @@
 #include "ordered_batch.h"
 #include "analysis/frame_summary.h"
 #include "platform/app_error.h"
+#include "platform/file.h"
 #include "writers/plot_svg.h"
 
 namespace {
 
-FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning &tuning, bool pictures, bool alone)
+// A file that could not be used still has the size its folder gives it.
+FileCheck failedCheck(const std::string &path, const Problem &problem)
 {
     FileCheck check;
     check.path = path;
+    const std::optional<FileStamp> stamp = stampOfName(path.c_str());
+    if (stamp && stamp->regular())
+        check.size = stamp->size;
+    check.problems.push_back(problem);
+    return check;
+}
+
+FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning &tuning, bool pictures, bool alone)
+{
     const LoadResult loaded = loadForCommandLine(state, path, tuning, alone);
-    if (!loaded.accepted()) {
-        check.problems.push_back(loadProblem(loaded.outcome, commandLineText(loaded)));
-        return check;
-    }
+    if (!loaded.accepted())
+        return failedCheck(path, loadProblem(loaded.outcome, commandLineText(loaded)));
+    FileCheck check;
+    check.path = path;
     check.loaded = true;
     check.size = state.fileSize;
     check.width = state.header.width();
@@ -56,10 +67,7 @@ CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, boo
             done(check);
         },
         [&](std::size_t i, const std::exception_ptr &failure) {
-            FileCheck failed;
-            failed.path = once[i];
-            failed.problems.push_back(loadProblem(failureOutcome(failure), failureText(failure)));
-            return failed;
+            return failedCheck(once[i], loadProblem(failureOutcome(failure), failureText(failure)));
         });
     progress.finish();
     return counts;

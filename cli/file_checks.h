@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 struct FileCheck {
     std::string path;
     bool loaded = false;
-    std::uint64_t size = 0;
+    // The file's size, when it is a regular file, loaded or not.
+    std::optional<std::uint64_t> size;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t framesAnnounced = 0;

@@ -8,6 +8,7 @@ from selenium import webdriver
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 page, screenshot, names = sys.argv[1], sys.argv[2], sys.argv[3:]
 failures = 0
@@ -22,7 +23,7 @@ def check(what, ok, seen=""):
 
 options = webdriver.ChromeOptions()
 for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                 "--disable-dev-shm-usage", "--window-size=1200,900"):
+                 "--disable-dev-shm-usage", "--window-size=1280,900"):
     options.add_argument(argument)
 options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -45,15 +46,67 @@ try:
             check(f"the picture of {row.find_element(By.CSS_SELECTOR, 'td a').text} is at most 4 KiB",
                   size <= 4096, size)
 
+    check("the table fits a 1280 px window, with no sideways scroll",
+          driver.execute_script("return document.documentElement.scrollWidth <= window.innerWidth"),
+          driver.execute_script("return [document.documentElement.scrollWidth, window.innerWidth]"))
+    aligned = driver.execute_script(
+        "return Array.from(document.querySelectorAll('#files tbody tr')).map("
+        "r => getComputedStyle(r.cells[1]).textAlign)")
+    check("sizes are right-aligned", set(aligned) == {"right"}, aligned)
+
+    def cells(column):
+        return {row.find_element(By.CSS_SELECTOR, "td a").text: row.find_elements(By.TAG_NAME, "td")[column].text
+                for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr")}
+    check("a file that could not be used shows its size", cells(1)["archive/notes.avf"] == "17", cells(1))
+    check("and its problem", cells(6)["archive/notes.avf"] == "invalid file!", cells(6))
+
     # A click on "Size" sorts the rows by size, and a second the other way.
     def sizes():
         return [float(row.find_elements(By.TAG_NAME, "td")[1].get_attribute("data-sort"))
                 for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr")]
-    header = [h for h in driver.find_elements(By.CSS_SELECTOR, "#files th") if h.text == "Size"][0]
-    header.click()
+
+    def header(label):
+        return [h for h in driver.find_elements(By.CSS_SELECTOR, "#files th") if h.text.startswith(label)][0]
+    header("Size").find_element(By.TAG_NAME, "button").click()
     check("a click on a header sorts the rows", sizes() == sorted(sizes()), sizes())
-    header.click()
+    header("Size").find_element(By.TAG_NAME, "button").click()
     check("a second click sorts them the other way", sizes() == sorted(sizes(), reverse=True), sizes())
+
+    # From the keyboard: Tab from the top of the page to the "Duration"
+    # header, Enter sorts by it, Space the other way.
+    def durations():
+        return [float(row.find_elements(By.TAG_NAME, "td")[5].get_attribute("data-sort"))
+                for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr")]
+    driver.get("file://" + page)
+    driver.find_element(By.TAG_NAME, "h1").click()
+    reached = False
+    for _ in range(40):
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        if driver.switch_to.active_element.text.startswith("Duration"):
+            reached = True
+            break
+    check("Tab reaches the Duration header", reached, driver.switch_to.active_element.text)
+    driver.switch_to.active_element.send_keys(Keys.ENTER)
+    check("Enter sorts by it", durations() == sorted(durations()), durations())
+    check("and says so to a screen reader", header("Duration").get_attribute("aria-sort") == "ascending",
+          header("Duration").get_attribute("aria-sort"))
+    driver.switch_to.active_element.send_keys(Keys.SPACE)
+    check("Space sorts the other way", durations() == sorted(durations(), reverse=True)
+          and header("Duration").get_attribute("aria-sort") == "descending", durations())
+    check("only the sorted column has aria-sort",
+          [h.text for h in driver.find_elements(By.CSS_SELECTOR, "#files th[aria-sort]")] == ["Duration"],
+          [h.text for h in driver.find_elements(By.CSS_SELECTOR, "#files th[aria-sort]")])
+
+    # The summary's links show the rows of one code, and "show all" all again.
+    def shown():
+        return [row.find_element(By.CSS_SELECTOR, "td a").text
+                for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr") if row.is_displayed()]
+    summary = driver.find_element(By.ID, "summary")
+    check("the summary counts the files of each code", "1 frames-missing" in summary.text, summary.text)
+    summary.find_element(By.LINK_TEXT, "1 frames-missing").click()
+    check("a code's link shows only its files", shown() == ["archive/fewer.avf"], shown())
+    summary.find_element(By.LINK_TEXT, "show all").click()
+    check("show all shows every file again", len(shown()) == len(names), shown())
 
     driver.save_screenshot(screenshot)
     with open(screenshot, "rb") as f:

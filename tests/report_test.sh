@@ -25,14 +25,20 @@ mkdir -p "$tmp/archive/folder.avf" "$tmp/pages"
 "$avfgen" "$tmp/archive/<img src=x onerror=alert(1)>.avf" --width 8 --height 6 --frames 12 > /dev/null
 "$avfgen" "$tmp/archive/fewer.avf" --width 8 --height 6 --frames 9 --written 4 > /dev/null
 printf 'no signature here' > "$tmp/archive/notes.avf"
+# A name of 230 characters: folders, then one part far wider than its column.
+long="archive/$(printf 'deep%.0s/' 1 2 3 4 5)$(printf 'x%.0s' $(seq 1 193)).avf"
+mkdir -p "$tmp/$(dirname "$long")"
+"$avfgen" "$tmp/$long" --width 8 --height 6 --frames 3 > /dev/null
 files=(archive/good.avf "archive/<img src=x onerror=alert(1)>.avf" archive/fewer.avf archive/notes.avf
-       archive/folder.avf archive/missing.avf)
+       archive/folder.avf archive/missing.avf "$long")
 
 cd "$tmp"
 "$cli" report -o pages/catalogue.html "${files[@]}" > out 2> err
 check "the page is written, whatever the files' verdicts (status 0)" test $? -eq 0
 check "the links lead from the page's folder to the files" grep -q 'href="../archive/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.avf"' pages/catalogue.html
 check "no markup of a name comes through" test "$(grep -c '<img' pages/catalogue.html)" -eq 0
+check "a name 230 characters long" test "${#long}" -eq 230
+check "durations read as minutes and seconds" grep -q '>0:08.0<' pages/catalogue.html
 check "the page needs no other file" test "$(grep -Ec '(src|href)="(https?:|//)' pages/catalogue.html)" -eq 0
 
 # A page that cannot be written: the system's words, status 1, nothing left.

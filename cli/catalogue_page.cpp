@@ -1,0 +1,251 @@
+#include "catalogue_page.h"
+
+#include "file_checks.h"
+#include "analysis/counted.h"
+#include "platform/utf8_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::vector<std::string> partsOf(const std::string &path)
+{
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string part = path.substr(at, slash - at);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = slash + 1;
+    }
+    return parts;
+}
+
+// Every byte but letters, digits, '-', '.', '_', '~' and '/' as %XX: a
+// name that is not UTF-8 still names its file.
+std::string percentEncoded(const std::string &path)
+{
+    std::string encoded;
+    for (const unsigned char c : path) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~' || c == '/') {
+            encoded += static_cast<char>(c);
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", c);
+            encoded += escape;
+        }
+    }
+    return encoded;
+}
+
+// A name as the page shows it: a line may break after any '/' first, and
+// anywhere in a part too long for its column (the style sheet allows that).
+std::string nameHtml(const std::string &path)
+{
+    std::string html;
+    for (const char c : xmlEscaped(path)) {
+        html += c;
+        if (c == '/')
+            html += "<wbr>";
+    }
+    return html;
+}
+
+// A problem's code as a class name; codes are words of letters and '-', and
+// anything else is left out rather than let into the style sheet.
+std::string classOf(const std::string &code)
+{
+    std::string name = "code-";
+    for (const char c : code)
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+            name += c;
+    return name;
+}
+
+std::string cell(const std::string &sortKey, const std::string &html, const char *kind = nullptr)
+{
+    return std::string("<td") + (kind ? std::string(" class=\"") + kind + "\"" : "") + " data-sort=\"" + xmlEscaped(sortKey)
+         + "\">" + html + "</td>";
+}
+
+std::string numberCell(std::uint64_t value)
+{
+    return cell(std::to_string(value), std::to_string(value), "number");
+}
+
+std::string blankCell()
+{
+    return cell("-1", "\xE2\x80\x94", "number"); // an em dash where the file has no such number
+}
+
+constexpr const char *Style = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width">
+<title>Catalogue</title>
+<style>
+body { font-family: sans-serif; margin: 1.5em; }
+table { border-collapse: collapse; width: 100%; }
+th, td { border-bottom: 1px solid #ccc; padding: 0.3em 0.6em; text-align: left; vertical-align: middle; }
+th { background: #eee; }
+.number { text-align: right; }
+td.number { white-space: nowrap; }
+td.name { overflow-wrap: anywhere; min-width: 12em; }
+td.verdict { min-width: 14em; }
+th button { font: inherit; font-weight: bold; color: inherit; background: none; border: none; padding: 0; cursor: pointer; text-align: inherit; }
+th button:focus-visible { outline: 2px solid #3465a4; outline-offset: 2px; }
+th[aria-sort="ascending"] button::after { content: " \25B2"; }
+th[aria-sort="descending"] button::after { content: " \25BC"; }
+.problem { color: #a40000; }
+svg { display: block; }
+#summary a { white-space: nowrap; }
+)";
+
+// Sorting where scripts run: each sortable header becomes a button, which
+// Tab reaches and Enter or Space presses; a press sorts by that column, a
+// second the other way. Without scripts the rows stay in the order given.
+constexpr const char *PageEnd = R"(<script>
+document.querySelectorAll("#files th[data-sort-as]").forEach(function (header) {
+  var column = header.cellIndex;
+  var numeric = header.getAttribute("data-sort-as") === "number";
+  var button = document.createElement("button");
+  button.type = "button";
+  button.textContent = header.textContent;
+  header.textContent = "";
+  header.appendChild(button);
+  button.addEventListener("click", function () {
+    var body = document.querySelector("#files tbody");
+    var rows = Array.prototype.slice.call(body.rows);
+    var down = header.getAttribute("aria-sort") === "ascending";
+    rows.sort(function (a, b) {
+      var x = a.cells[column].getAttribute("data-sort"), y = b.cells[column].getAttribute("data-sort");
+      var order = numeric ? parseFloat(x) - parseFloat(y) : x.localeCompare(y);
+      return down ? -order : order;
+    });
+    document.querySelectorAll("#files th").forEach(function (h) { h.removeAttribute("aria-sort"); });
+    header.setAttribute("aria-sort", down ? "descending" : "ascending");
+    rows.forEach(function (row) { body.appendChild(row); });
+  });
+});
+</script>
+</body>
+</html>
+)";
+
+} // namespace
+
+std::string durationText(double seconds)
+{
+    const long long tenths = std::llround(std::max(seconds, 0.0) * 10);
+    char text[48];
+    if (tenths < 36000) {
+        std::snprintf(text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    } else {
+        const long long whole = std::llround(seconds);
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+    }
+    return text;
+}
+
+CataloguePage::CataloguePage(std::string pageFolder, std::string workingFolder)
+    : pageFolder_(std::move(pageFolder)), workingFolder_(std::move(workingFolder))
+{
+}
+
+// The file's path from the page's folder, so that a collection moved with
+// its page keeps its links.
+std::string CataloguePage::linkTo(const std::string &file) const
+{
+    const std::vector<std::string> target = partsOf(!file.empty() && file.front() == '/' ? file : workingFolder_ + "/" + file);
+    const std::vector<std::string> from = partsOf(pageFolder_);
+    std::size_t common = 0;
+    while (common < from.size() && common + 1 < target.size() && from[common] == target[common])
+        ++common;
+    std::string relative;
+    for (std::size_t i = common; i < from.size(); ++i)
+        relative += "../";
+    for (std::size_t i = common; i < target.size(); ++i)
+        relative += target[i] + (i + 1 < target.size() ? "/" : "");
+    return percentEncoded(relative);
+}
+
+void CataloguePage::add(const FileCheck &check)
+{
+    ++files_;
+    withProblems_ += !check.problems.empty();
+    std::set<std::string> codes;
+    std::string classes;
+    std::string verdict = check.problems.empty() ? "ok" : "";
+    for (const Problem &problem : check.problems) {
+        if (codes.insert(problem.code).second) {
+            classes += (classes.empty() ? "" : " ") + classOf(problem.code);
+            ++filesWithCode_[problem.code];
+        }
+        verdict += "<div class=\"problem\" title=\"" + xmlEscaped(problem.code) + "\">" + xmlEscaped(problem.text) + "</div>";
+    }
+    std::string row = classes.empty() ? "<tr>" : "<tr class=\"" + classes + "\">";
+    row += "<td class=\"name\" data-sort=\"" + xmlEscaped(withInvalidBytesReplaced(check.path)) + "\"><a href=\""
+         + xmlEscaped(linkTo(check.path)) + "\">" + nameHtml(check.path) + "</a></td>";
+    row += check.size ? numberCell(*check.size) : blankCell();
+    if (check.loaded) {
+        row += cell(std::to_string(std::uint64_t{check.width} * 65536u + check.height),
+                    std::to_string(check.width) + " \xC3\x97 " + std::to_string(check.height), "number");
+        row += numberCell(check.framesAnnounced);
+        row += numberCell(check.framesFound);
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", check.durationSeconds);
+        row += cell(seconds, durationText(check.durationSeconds), "number");
+    } else {
+        row += blankCell() + blankCell() + blankCell() + blankCell();
+    }
+    row += cell(std::to_string(check.problems.size()), verdict, "verdict");
+    row += cell("", check.picture);
+    rows_ += row + "</tr>\n";
+}
+
+std::vector<std::string> CataloguePage::pieces() const
+{
+    // The codes, most files first. Each link targets an empty element before
+    // the table, and the style sheet hides the other rows while it is the
+    // page's target: the filter works without scripts, and Back undoes it.
+    std::vector<std::pair<std::string, std::size_t>> codes(filesWithCode_.begin(), filesWithCode_.end());
+    std::stable_sort(codes.begin(), codes.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    std::string head = Style;
+    for (const auto &[code, files] : codes) {
+        const std::string name = classOf(code);
+        head += "#only-" + name + ":target ~ #files tbody tr:not(." + name + ") { display: none; }\n";
+        head += "#only-" + name + ":target ~ #summary a[href=\"#only-" + name + "\"] { font-weight: bold; }\n";
+    }
+    head += "</style>\n</head>\n<body>\n";
+    head += "<h1>" + counted(files_, "file", "files") + ", " + std::to_string(files_ - withProblems_) + " ok, "
+          + std::to_string(withProblems_) + " with problems</h1>\n";
+    for (const auto &code : codes)
+        head += "<span id=\"only-" + classOf(code.first) + "\"></span>\n";
+    head += "<p id=\"summary\">";
+    if (codes.empty()) {
+        head += "No problems found.";
+    } else {
+        head += "Files by problem: ";
+        for (const auto &[code, files] : codes)
+            head += "<a href=\"#only-" + classOf(code) + "\">" + std::to_string(files) + " " + xmlEscaped(code) + "</a> \xC2\xB7 ";
+        head += "<a href=\"#files\">show all</a>";
+    }
+    head += "</p>\n";
+    head += "<table id=\"files\"><thead><tr><th data-sort-as=\"text\">Name</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Size</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Width \xC3\x97 height</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Frames announced</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Frames found</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Duration</th>"
+            "<th data-sort-as=\"number\">Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
+    return {head, rows_, "</tbody></table>\n", PageEnd};
+}

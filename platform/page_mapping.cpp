@@ -61,3 +61,10 @@ void PageMapping::resize(std::size_t bytes)
     data_ = static_cast<std::uint8_t *>(moved);
     size_ = wanted;
 }
+
+void PageMapping::preferLargePages()
+{
+    // Only advice: a system without transparent huge pages keeps 4 KiB ones.
+    if (data_)
+        ::madvise(data_, size_, MADV_HUGEPAGE);
+}

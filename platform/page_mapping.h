@@ -21,6 +21,11 @@ public:
     // shrinking gives the tail back; 0 gives everything back.
     void resize(std::size_t bytes);
 
+    // Asks for 2 MiB pages where the system gives them: for memory that is
+    // written through from end to end, not for sparse tables. Called again
+    // after resize, which may move the mapping.
+    void preferLargePages();
+
     std::uint8_t *data() const { return data_; }
     std::size_t size() const { return size_; }
 

@@ -1,6 +1,7 @@
 #include "avf_bytes.h"
 #include "avf_synth.h"
 #include "video/frame_scan.h"
+#include "video/marker_search.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,32 @@ TEST(FrameScan, MatchesTheByteByByteDefinition)
     for (const auto &[what, bytes] : inputs) {
         const auto expected = referenceFrames(bytes);
         EXPECT_EQ(scan(bytes, expected.size() + 5), expected) << what;
+    }
+}
+
+// Each way of the candidate search this processor runs gives the first
+// position whose bytes 3 and 14 are 0x3F and 0x00, from any start, for
+// counts on both sides of its 64-position steps, reading no byte past
+// count + 23 (the buffer ends there, for the sanitizer build to see).
+TEST(FrameScan, CandidateSearchesMatchTheDefinition)
+{
+    std::mt19937 random(11);
+    const std::uint8_t values[] = {0x00, 0x3F, 0x3F, 0x00, 0x7F, 0xFF};
+    for (const NamedMarkerSearch &way : markerCandidateSearches()) {
+        for (std::size_t count : {0, 1, 13, 63, 64, 65, 127, 128, 129, 200, 1000}) {
+            std::vector<std::uint8_t> bytes(count + 23);
+            for (int round = 0; round < 4; ++round) {
+                for (std::uint8_t &byte : bytes)
+                    byte = round == 0 ? 0x3F : values[random() % std::size(values)];
+                for (std::size_t from = 0; from <= count; ++from) {
+                    std::size_t expected = from;
+                    while (expected < count && !(bytes[expected + 3] == 0x3F && bytes[expected + 14] == 0x00))
+                        ++expected;
+                    ASSERT_EQ(way.search(bytes.data(), from, count), expected)
+                        << way.name << ", count " << count << ", from " << from << ", round " << round;
+                }
+            }
+        }
     }
 }
 

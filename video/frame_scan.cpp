@@ -2,21 +2,11 @@
 
 #include "avf_layout.h"
 #include "loaded_file.h"
+#include "marker_search.h"
 #include "platform/app_error.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-// The marker is searched for by its first 0x3F byte: memchr skips long runs of
-// other bytes (black pictures are all zeros) far faster than a byte-by-byte
-// comparison, and each candidate is then compared in full.
-constexpr std::size_t AnchorIndex = 3;
-constexpr std::uint8_t Anchor = FrameMarker[AnchorIndex];
-static_assert(Anchor == 0x3F);
-
-} // namespace
 
 namespace {
 
@@ -25,25 +15,18 @@ namespace {
 template <typename Found>
 void findMarkers(const std::uint8_t *bytes, std::uint64_t at, std::size_t count, const Found &found)
 {
-    const std::uint8_t *anchor = bytes + AnchorIndex;
-    const std::uint8_t *const anchorEnd = bytes + count + AnchorIndex;
-    while (anchor < anchorEnd) {
-        anchor = static_cast<const std::uint8_t *>(
-            std::memchr(anchor, Anchor, static_cast<std::size_t>(anchorEnd - anchor)));
-        if (!anchor)
-            return;
-        const std::uint8_t *position = anchor - AnchorIndex;
-        const std::uint64_t p = at + static_cast<std::uint64_t>(position - bytes);
+    for (std::size_t i = 0; (i = nextMarkerCandidate(bytes, i, count)) < count;) {
+        const std::uint64_t p = at + i;
         // A signed file holds no zero byte before position 8, so a marker
         // there, whose frame would start before the file, cannot occur.
-        if (p >= FrameMarkerOffset && std::memcmp(position, FrameMarker.data(), FrameMarker.size()) == 0) {
+        if (p >= FrameMarkerOffset && std::memcmp(bytes + i, FrameMarker.data(), FrameMarker.size()) == 0) {
             if (!found(p))
                 return;
             // The marker overlaps itself at no shift of 1 to 23 bytes: the
             // next one can start 24 bytes on at the earliest.
-            anchor += FrameMarker.size();
+            i += FrameMarker.size();
         } else {
-            ++anchor;
+            ++i;
         }
     }
 }

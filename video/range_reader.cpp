@@ -1,6 +1,7 @@
 #include "range_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 RangeReader::RangeReader(ScannedRange &range, std::uint64_t readFrom, std::size_t chunkBytes,
                          const LoadTuning &tuning, std::size_t listCapacity)
@@ -16,20 +17,21 @@ void RangeReader::know(std::uint64_t fileSize, std::uint32_t announced)
     announcedKnown_ = true;
 }
 
+void RangeReader::expect(std::size_t n)
+{
+    range_.kept.reserve(n + chunkBytes_ + 4 * ReachBack);
+}
+
 std::uint8_t *RangeReader::room(std::size_t n)
 {
-    // Bytes below decided_ are settled: they leave the window.
+    // Bytes below decided_ are settled: they leave the window, which moves
+    // to the start of the room, after what was kept of them.
     const std::size_t held = static_cast<std::size_t>(windowEnd_ - decided_);
-    if (!buffer_ || held + n > capacity_) {
-        const std::size_t capacity = std::max(held + n, chunkBytes_ + 4 * ReachBack);
-        auto bigger = std::make_unique<std::uint8_t[]>(capacity);
-        if (buffer_)
-            std::copy_n(at(decided_), held, bigger.get());
-        buffer_ = std::move(bigger);
-        capacity_ = capacity;
-    } else if (decided_ > windowStart_) {
-        std::copy(at(decided_), at(decided_) + held, buffer_.get());
-    }
+    const std::size_t heldAt = window_ ? static_cast<std::size_t>(at(decided_) - range_.kept.room(0)) : 0;
+    std::uint8_t *room = range_.kept.room(std::max(heldAt + held + n, chunkBytes_ + 4 * ReachBack));
+    if (heldAt > 0)
+        std::memmove(room, room + heldAt, held);
+    window_ = room;
     windowStart_ = decided_;
     return at(windowEnd_);
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <memory>
 
 // A size not known yet: a stream's, until its end.
 inline constexpr std::uint64_t UnknownSize = std::numeric_limits<std::uint64_t>::max();
@@ -19,7 +18,9 @@ inline constexpr std::uint64_t ReachBack = FrameAudioBytes + FrameMarkerOffset;
 // window that also holds the bytes a marker found next may still want: the
 // sound before it. Each chunk is tested for markers as soon as it is in;
 // bytes no marker can want any more are then kept, if the outputs read
-// them, or let go.
+// them, or let go. The window is the room after the range's kept bytes, so
+// that bytes kept stay where they were read: a file whose bytes are nearly
+// all kept is copied once, by its reads.
 class RangeReader {
 public:
     RangeReader(ScannedRange &range, std::uint64_t readFrom, std::size_t chunkBytes, const LoadTuning &tuning,
@@ -28,6 +29,9 @@ public:
     // Sets how much the file holds, when that is known, and how many frames
     // it announces: no range keeps bytes for more markers than that.
     void know(std::uint64_t fileSize, std::uint32_t announced);
+    // The range will read about n bytes in all: the window's room is set
+    // aside for them at once.
+    void expect(std::size_t n);
     // Room for n more bytes at the end of the window.
     std::uint8_t *room(std::size_t n);
     // n bytes came in where room pointed.
@@ -35,11 +39,11 @@ public:
     // Everything is in: tests and settles the rest.
     void finish(std::uint64_t fileSize);
 
-    const std::uint8_t *window() const { return buffer_.get(); }
+    const std::uint8_t *window() const { return window_; }
     std::uint64_t windowEnd() const { return windowEnd_; }
 
 private:
-    std::uint8_t *at(std::uint64_t fileOffset) { return buffer_.get() + (fileOffset - windowStart_); }
+    std::uint8_t *at(std::uint64_t fileOffset) { return window_ + (fileOffset - windowStart_); }
     // Tests the positions whose 24 bytes are in and that the scan reaches:
     // lists their frames, then counts the markers it cannot list.
     void test();
@@ -68,9 +72,9 @@ private:
     std::uint64_t countedTo_ = 0;
     bool tailTested_ = false;
 
-    std::unique_ptr<std::uint8_t[]> buffer_;
-    std::size_t capacity_ = 0;
-    std::uint64_t windowStart_; // the file offset of buffer_[0]
+    // In the room of range_.kept; valid until the next room().
+    std::uint8_t *window_ = nullptr;
+    std::uint64_t windowStart_; // the file offset of window_[0]
     std::uint64_t windowEnd_;   // just past the last byte read
     std::uint64_t decided_;     // bytes below are kept or let go
     std::size_t nextFixed_ = 0;

@@ -60,6 +60,7 @@ public:
         for (const Run &run : range.fixed)
             readTo_ = std::max(readTo_, run.end);
         reader_.know(size, announced);
+        reader_.expect(static_cast<std::size_t>(readTo_ - readFrom_));
     }
 
     void run() noexcept

@@ -38,9 +38,12 @@ void KeptBytes::append(std::uint64_t fileOffset, const std::uint8_t *from, std::
 {
     if (n == 0)
         return;
+    // Bytes from the room never pass the store's end, so only bytes from
+    // elsewhere can make it grow.
     if (used_ + n > store_.size())
-        store_.resize(std::max(used_ + n, store_.size() * 2));
-    std::memcpy(store_.data() + used_, from, n);
+        growStore(used_ + n);
+    if (from != store_.data() + used_)
+        std::memmove(store_.data() + used_, from, n);
     used_ += n;
     if (!starts_.empty() && fileOffset == end())
         ends_.back() = static_cast<std::uint32_t>(used_);
@@ -48,6 +51,33 @@ void KeptBytes::append(std::uint64_t fileOffset, const std::uint8_t *from, std::
         starts_.push_back(static_cast<std::uint32_t>(fileOffset));
         ends_.push_back(static_cast<std::uint32_t>(used_));
     }
+}
+
+std::uint8_t *KeptBytes::room(std::size_t n)
+{
+    if (used_ + n > store_.size())
+        growStore(used_ + n);
+    return store_.data() + used_;
+}
+
+void KeptBytes::reserve(std::size_t bytes)
+{
+    if (store_.size() > 0)
+        return;
+    try {
+        store_.resize(bytes);
+        store_.preferLargePages();
+    } catch (const OutOfMemoryError &) {
+        // the store grows as it goes
+    }
+}
+
+void KeptBytes::growStore(std::size_t bytes)
+{
+    // Large pages: a file whose bytes are nearly all kept costs a page fault
+    // every 2 MiB instead of every 4 KiB.
+    store_.resize(std::max(bytes, store_.size() * 2));
+    store_.preferLargePages();
 }
 
 const std::uint8_t *KeptBytes::runFrom(std::uint64_t fileOffset, std::size_t &available) const
@@ -110,7 +140,8 @@ void KeptBytes::keepOnly(const std::vector<Run> &runs)
         const std::uint8_t *from = find(run.begin, n);
         if (!from || n == 0)
             continue; // not kept: nothing a reader could be given
-        std::memmove(store_.data() + used, from, n);
+        if (from != store_.data() + used)
+            std::memmove(store_.data() + used, from, n);
         used += n;
         starts.push_back(static_cast<std::uint32_t>(run.begin));
         ends.push_back(static_cast<std::uint32_t>(used));

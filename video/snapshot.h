@@ -42,8 +42,18 @@ public:
 class KeptBytes {
 public:
     // Adds the n bytes that stand at fileOffset; fileOffset is at or past the
-    // end of what is kept. Bytes that continue the last run join it.
+    // end of what is kept. Bytes that continue the last run join it. from may
+    // lie in room(): bytes that stand where they would go are not copied.
     void append(std::uint64_t fileOffset, const std::uint8_t *from, std::size_t n);
+    // The memory right after the bytes kept, at least n bytes of it, for a
+    // reader to read into: what it keeps from there, in order, stays where it
+    // was read. Growing keeps what the room holds, and may move it.
+    std::uint8_t *room(std::size_t n);
+    // Sets aside address space for bytes in all, before anything is kept, so
+    // that the store never moves and stands on large pages from its start.
+    // Only address space: a page costs memory when it is written. Where the
+    // system refuses it, the store grows as it goes instead.
+    void reserve(std::size_t bytes);
     // The end of the last run: 0 when nothing is kept.
     std::uint64_t end() const { return starts_.empty() ? 0 : starts_.back() + lastRunBytes(); }
     // The n bytes at fileOffset when one run holds them all, or nothing.
@@ -65,6 +75,8 @@ private:
     {
         return ends_.back() - (ends_.size() > 1 ? ends_[ends_.size() - 2] : 0);
     }
+
+    void growStore(std::size_t bytes);
 
     PageMapping store_;
     std::size_t used_ = 0;

@@ -10,69 +10,19 @@
 // where nearly every byte is kept; and 1 GiB of random bytes after a header,
 // holding no marker.
 #include "avf_synth.h"
+#include "whole_process.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-struct Run {
-    double wall = 0;
-    double cpu = 0;
-    double peakMiB = 0;
-    bool ok = false;
-};
-
-double secondsOf(const timeval &t)
-{
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-// One whole process, its standard output into /dev/null.
-Run runProcess(const std::vector<std::string> &command)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        std::vector<char *> argv;
-        for (const std::string &word : command)
-            argv.push_back(const_cast<char *>(word.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    Run run;
-    run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 bool writeRandomAvf(const std::string &path, std::size_t size)
 {
@@ -97,17 +47,16 @@ bool writeRandomAvf(const std::string &path, std::size_t size)
 void measure(const char *what, const std::string &path, int pairs)
 {
     // Read once by each first, so that every timed run finds it in the cache.
-    runProcess({"cat", path});
-    const Run first = runProcess({TESSIVAR_CLI, "info", path});
-    if (!first.ok) {
+    runWholeProcess({"cat", path});
+    if (runWholeProcess({TESSIVAR_CLI, "info", path}).exitStatus != 0) {
         std::printf("%s: tessivar-cli info failed\n", what);
         return;
     }
     std::vector<double> catWall, catCpu, ourWall, ourCpu, wallRatio, cpuRatio;
     double peak = 0;
     for (int i = 0; i < pairs; ++i) {
-        const Run cat = runProcess({"cat", path});
-        const Run ours = runProcess({TESSIVAR_CLI, "info", path});
+        const ProcessRun cat = runWholeProcess({"cat", path});
+        const ProcessRun ours = runWholeProcess({TESSIVAR_CLI, "info", path});
         catWall.push_back(cat.wall);
         catCpu.push_back(cat.cpu);
         ourWall.push_back(ours.wall);

@@ -6,6 +6,7 @@
 // what grows with the number of files.
 //   bench_archive [FILES] [ROUNDS]   (default 10000 files, 7 rounds)
 #include "avf_synth.h"
+#include "whole_process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,52 +17,17 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct Run {
-    double wall = 0;
-    double cpu = 0;
-    double peakMiB = 0;
-};
-
-// Runs argv with standard output to /dev/null, as a whole process.
-Run run(const std::vector<std::string> &args)
+// check's status is 1 when a file has a problem: only more is a failure.
+ProcessRun run(const std::vector<std::string> &command)
 {
-    std::vector<char *> argv;
-    for (const std::string &arg : args)
-        argv.push_back(const_cast<char *>(arg.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage {};
-    ::wait4(child, &status, 0, &usage);
-    Run r;
-    r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-          + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    r.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        std::fprintf(stderr, "failed: %s\n", args.back().c_str());
-    return r;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const ProcessRun done = runWholeProcess(command);
+    if (done.exitStatus < 0 || done.exitStatus > 1)
+        std::fprintf(stderr, "failed: %s\n", command.back().c_str());
+    return done;
 }
 
 } // namespace
@@ -105,10 +71,10 @@ int main(int argc, char **argv)
 
     std::vector<double> catWall, catCpu, checkRatio, checkCpuRatio, reportRatio, reportCpuRatio, checkPeak, reportPeak;
     for (int round = 0; round < rounds; ++round) {
-        const Run c1 = run(cat);
-        const Run k = run(check);
-        const Run c2 = run(cat);
-        const Run r = run(report);
+        const ProcessRun c1 = run(cat);
+        const ProcessRun k = run(check);
+        const ProcessRun c2 = run(cat);
+        const ProcessRun r = run(report);
         catWall.push_back(c1.wall);
         catCpu.push_back(c1.cpu);
         checkRatio.push_back(k.wall / c1.wall);
@@ -127,8 +93,8 @@ int main(int argc, char **argv)
 
     // What grows with the number of files: a quarter of the tree.
     const std::string quarter = (root / "disc0").string();
-    const Run quarterCheck = run({TESSIVAR_CLI, "check", "-r", quarter});
-    const Run quarterReport = run({TESSIVAR_CLI, "report", "-r", quarter, "-o", page});
+    const ProcessRun quarterCheck = run({TESSIVAR_CLI, "check", "-r", quarter});
+    const ProcessRun quarterReport = run({TESSIVAR_CLI, "report", "-r", quarter, "-o", page});
     std::printf("peak with the first %d files: check %.1f MiB, report %.1f MiB\n", std::min(files, 1000),
                 quarterCheck.peakMiB, quarterReport.peakMiB);
     std::filesystem::remove_all(root);

@@ -4,6 +4,7 @@
 // for info --json on the same set. Medians of the rounds are reported.
 //   bench_batch [FILES] [ROUNDS]   (default 200 files, 5 rounds)
 #include "avf_synth.h"
+#include "whole_process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,12 +24,6 @@ double secondsOf(const std::string &command)
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "failed: %s\n", command.c_str());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -79,6 +79,10 @@ for node in (header, frames, dump):
 items = wait_for(lambda: [frames.getChildAtIndex(i).name for i in range(frames.childCount)] if frames.childCount else None)
 check("the list items are the frames", items is not None and len(items) == 3 and items[0].startswith("frame 0 @ "), items)
 check("the dump is empty before a frame is selected", dump.queryText().getText(0, -1) == "")
+verdict = wait_for(lambda: next((n for n in walk(frame) if n.getRoleName() == "label" and n.name == "No problems found."),
+                                None), 5)
+check("the verdict is a label a screen reader reaches", verdict is not None,
+      [(n.getRoleName(), n.name) for n in walk(frame) if n.getRoleName() == "label"])
 
 # A click on frame 1 where AT-SPI says it is: the window takes the focus,
 # and the list the selection.

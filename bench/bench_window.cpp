@@ -151,12 +151,8 @@ int main(int argc, char **argv)
             timer.restart();
             window.loadLater(path);
             QApplication::processEvents();
-            int spins = 0;
-            while (window.loader()->busy()) {
+            while (window.loader()->busy())
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                ++spins;
-            }
-            fprintf(stderr, "spins %d\n", spins);
             dropped.push_back(timer.nsecsElapsed() / 1e9);
         }
         std::sort(calling.begin(), calling.end());

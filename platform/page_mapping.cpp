@@ -23,7 +23,7 @@ std::size_t roundToPages(std::size_t bytes)
 } // namespace
 
 PageMapping::PageMapping(PageMapping &&other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)), pages_(other.pages_)
 {
 }
 
@@ -34,6 +34,7 @@ PageMapping &PageMapping::operator=(PageMapping &&other) noexcept
             ::munmap(data_, size_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        pages_ = other.pages_;
     }
     return *this;
 }
@@ -60,11 +61,8 @@ void PageMapping::resize(std::size_t bytes)
         throw OutOfMemoryError();
     data_ = static_cast<std::uint8_t *>(moved);
     size_ = wanted;
-}
-
-void PageMapping::preferLargePages()
-{
-    // Only advice: a system without transparent huge pages keeps 4 KiB ones.
-    if (data_)
+    // Only advice, given again for a mapping that may have moved: a system
+    // without transparent huge pages keeps 4 KiB ones.
+    if (pages_ == Pages::Large && data_)
         ::madvise(data_, size_, MADV_HUGEPAGE);
 }

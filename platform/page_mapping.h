@@ -9,7 +9,10 @@
 // A failed mapping throws OutOfMemoryError.
 class PageMapping {
 public:
-    PageMapping() = default;
+    // Large pages (2 MiB where the system gives them) suit memory written
+    // through from end to end; small ones sparse tables.
+    enum class Pages { Small, Large };
+    explicit PageMapping(Pages pages = Pages::Small) : pages_(pages) {}
     PageMapping(const PageMapping &) = delete;
     PageMapping &operator=(const PageMapping &) = delete;
     PageMapping(PageMapping &&other) noexcept;
@@ -21,15 +24,11 @@ public:
     // shrinking gives the tail back; 0 gives everything back.
     void resize(std::size_t bytes);
 
-    // Asks for 2 MiB pages where the system gives them: for memory that is
-    // written through from end to end, not for sparse tables. Called again
-    // after resize, which may move the mapping.
-    void preferLargePages();
-
     std::uint8_t *data() const { return data_; }
     std::size_t size() const { return size_; }
 
 private:
     std::uint8_t *data_ = nullptr;
     std::size_t size_ = 0;
+    Pages pages_;
 };

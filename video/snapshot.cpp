@@ -66,7 +66,6 @@ void KeptBytes::reserve(std::size_t bytes)
         return;
     try {
         store_.resize(bytes);
-        store_.preferLargePages();
     } catch (const OutOfMemoryError &) {
         // the store grows as it goes
     }
@@ -74,10 +73,7 @@ void KeptBytes::reserve(std::size_t bytes)
 
 void KeptBytes::growStore(std::size_t bytes)
 {
-    // Large pages: a file whose bytes are nearly all kept costs a page fault
-    // every 2 MiB instead of every 4 KiB.
     store_.resize(std::max(bytes, store_.size() * 2));
-    store_.preferLargePages();
 }
 
 const std::uint8_t *KeptBytes::runFrom(std::uint64_t fileOffset, std::size_t &available) const

@@ -78,7 +78,9 @@ private:
 
     void growStore(std::size_t bytes);
 
-    PageMapping store_;
+    // On large pages: a file whose bytes are nearly all kept costs a page
+    // fault every 2 MiB instead of every 4 KiB.
+    PageMapping store_{PageMapping::Pages::Large};
     std::size_t used_ = 0;
     std::vector<std::uint32_t> starts_; // each run's first file offset
     std::vector<std::uint32_t> ends_;   // the store offset just past each run

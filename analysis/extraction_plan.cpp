@@ -102,17 +102,22 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
     return sound;
 }
 
+AudioBlock soundBlock(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound, std::size_t k)
+{
+    if (k == 0)
+        return {LeadAudioOffset, LeadAudioBytes};
+    // The sound of frame k-1 ends where frame k starts; the last frame's at
+    // the end of the file.
+    const std::size_t end = k < framesFound ? frameOffsets[k] : fileSize;
+    return {end - FrameAudioBytes, FrameAudioBytes};
+}
+
 std::vector<AudioBlock> soundBlocks(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
 {
     std::vector<AudioBlock> blocks;
     blocks.reserve(framesFound + 1);
-    blocks.push_back({LeadAudioOffset, LeadAudioBytes});
-    // The sound of frame k-1 ends where frame k starts; the last frame's is
-    // the end of the file.
-    for (std::size_t k = 1; k < framesFound; ++k)
-        blocks.push_back({frameOffsets[k] - FrameAudioBytes, FrameAudioBytes});
-    if (framesFound > 0)
-        blocks.push_back({fileSize - FrameAudioBytes, FrameAudioBytes});
+    for (std::size_t k = 0; k <= framesFound; ++k)
+        blocks.push_back(soundBlock(fileSize, frameOffsets, framesFound, k));
     return blocks;
 }
 

@@ -46,6 +46,8 @@ std::string soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets
 // taken: the lead-in, the 1470 bytes before each frame after the first, the
 // file's last 1470 bytes.
 std::vector<AudioBlock> soundBlocks(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+// Block k of those alone (0 to framesFound).
+AudioBlock soundBlock(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound, std::size_t k);
 
 // The sound file's path: when the last of '.', '\' and ':' in it (or '/',
 // which ends a folder on Linux) is a dot, what comes before it and ".wav";

@@ -27,26 +27,17 @@ std::optional<std::size_t> SoundTrack::frameAt(std::uint64_t sample) const
     return static_cast<std::size_t>((sample - LeadAudioBytes) / FrameAudioBytes);
 }
 
-std::uint64_t SoundTrack::blockOffset(std::size_t block) const
-{
-    // Block 0 is the lead-in; block k the sound of frame k - 1, which ends
-    // where frame k starts, or for the last frame at the end of the file.
-    if (block == 0)
-        return LeadAudioOffset;
-    const std::uint64_t end = block < frames_ ? file_->frameOffsets[block] : file_->fileSize;
-    return end - FrameAudioBytes;
-}
-
 std::size_t SoundTrack::read(std::uint64_t sample, std::uint8_t *to, std::size_t n) const
 {
     std::size_t done = 0;
     while (done < n && sample < sampleCount_) {
+        // Block 0 is the lead-in; block k the sound of frame k - 1.
         const bool leadIn = sample < LeadAudioBytes;
-        const std::size_t block = leadIn ? 0 : 1 + static_cast<std::size_t>((sample - LeadAudioBytes) / FrameAudioBytes);
+        const std::size_t k = leadIn ? 0 : 1 + static_cast<std::size_t>((sample - LeadAudioBytes) / FrameAudioBytes);
         const std::uint64_t into = leadIn ? sample : (sample - LeadAudioBytes) % FrameAudioBytes;
-        const std::uint64_t blockBytes = leadIn ? LeadAudioBytes : FrameAudioBytes;
-        const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(n - done, blockBytes - into));
-        file_->snapshot.read(blockOffset(block) + into, take, to + done);
+        const AudioBlock block = soundBlock(static_cast<std::size_t>(file_->fileSize), file_->frameOffsets.data(), frames_, k);
+        const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(n - done, block.bytes - into));
+        file_->snapshot.read(block.offset + into, take, to + done);
         done += take;
         sample += take;
     }

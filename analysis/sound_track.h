@@ -30,9 +30,6 @@ public:
     std::size_t read(std::uint64_t sample, std::uint8_t *to, std::size_t n) const;
 
 private:
-    // Where the block of samples that holds sample starts in the file.
-    std::uint64_t blockOffset(std::size_t block) const;
-
     std::shared_ptr<const LoadedFile> file_;
     std::string refusal_;
     std::size_t frames_ = 0;

@@ -3,7 +3,6 @@
 #include "diagnostics.h"
 #include "load_progress_line.h"
 #include "platform/app_error.h"
-#include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
 
@@ -71,15 +70,7 @@ LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTu
         return result;
     if (changedWhileRead(state))
         return changedWhileReadResult();
-    try {
-        scanLoadedFile(state);
-    } catch (const std::bad_alloc &) {
-        const std::string text = OutOfMemoryError().what();
-        return {LoadOutcome::OutOfMemory, text, text};
-    } catch (const AppError &error) {
-        return {LoadOutcome::Unreadable, error.what(), error.what()};
-    }
-    return result;
+    return scanLoaded(state);
 }
 
 bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)

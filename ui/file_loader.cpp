@@ -2,16 +2,10 @@
 
 #include "background_job.h"
 
-#include "platform/app_error.h"
-#include "video/frame_scan.h"
 #include "video/load_watch.h"
 #include "video/loaded_file.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
-#include <atomic>
-#include <new>
 
 struct FileLoader::Job {
     std::string path;
@@ -21,26 +15,6 @@ struct FileLoader::Job {
     LoadResult result;
     std::unique_ptr<BackgroundJob> run;
 };
-
-namespace {
-
-// Reads and scans: what a drop did on the window's thread, now on its own.
-LoadResult loadAndScan(LoadedFile &file, const std::string &path, const LoadTuning &tuning)
-{
-    LoadResult result = loadFile(file, path, tuning);
-    if (!result.accepted())
-        return result;
-    try {
-        scanLoadedFile(file);
-    } catch (const std::bad_alloc &) {
-        return {LoadOutcome::OutOfMemory, OutOfMemoryError().what(), OutOfMemoryError().what()};
-    } catch (const AppError &error) {
-        return {LoadOutcome::Unreadable, error.what(), error.what()};
-    }
-    return result;
-}
-
-} // namespace
 
 FileLoader::FileLoader(QObject *parent) : QObject(parent) {}
 
@@ -66,7 +40,10 @@ void FileLoader::start(const std::string &path, Finished finished, std::shared_p
         this,
         [started, tuning, previous = std::move(previous)]() mutable {
             previous.reset();
-            started->result = loadAndScan(*started->file, started->path, tuning);
+            // Read and scanned: what a drop did on the window's thread.
+            started->result = loadFile(*started->file, started->path, tuning);
+            if (started->result.accepted())
+                started->result = scanLoaded(*started->file);
         },
         [this, started] { ended(started); });
     jobs_.push_back(std::move(job));

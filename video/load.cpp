@@ -1,5 +1,6 @@
 #include "load.h"
 
+#include "frame_scan.h"
 #include "load_watch.h"
 #include "loaded_file.h"
 #include "platform/app_error.h"
@@ -121,6 +122,14 @@ LoadResult loadStandardInput(LoadedFile &state, const LoadTuning &tuning)
         readWhole(state, file, tuning, StreamReading::ToTheEnd);
         file.close();
         return checkAndSize(state);
+    });
+}
+
+LoadResult scanLoaded(LoadedFile &state)
+{
+    return loadSafely([&] {
+        scanLoadedFile(state);
+        return LoadResult{};
     });
 }
 

@@ -61,6 +61,10 @@ std::uint64_t loadMemoryBound(std::uint64_t size, std::uint32_t frames);
 inline constexpr const char *StandardInputName = "-";
 LoadResult loadStandardInput(LoadedFile &state, const LoadTuning &tuning = {});
 
+// Joins what the read found into the frame table and the snapshot
+// (scanLoadedFile), telling a failure by its kind as a load does.
+LoadResult scanLoaded(LoadedFile &state);
+
 // A file that changed while it was read, for a front end that refuses it:
 // "File changed while it was read". Best effort: a rewrite in place at the
 // same size and time is not seen.

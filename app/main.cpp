@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "translations.h"
+#include "platform/interrupts.h"
 #include "ui/accessible_views.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     // A file size limit makes a write fail with an error the window shows,
     // rather than kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C, a logout or kill ends the window as it ends the command line:
+    // at once, with no temporary file of a write under way left behind.
+    endWholeOnInterrupt();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessivar"));
     QApplication::setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));

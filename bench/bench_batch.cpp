@@ -1,7 +1,10 @@
 // A batch of 200 generated files of about 5 MiB (in the page cache):
-// tessivar-cli extract --jobs 2 on all of them beside reading every input
-// once with cat, in the same run, rounds taken in turn; and files per second
-// for info --json on the same set. Medians of the rounds are reported.
+// tessivar-cli extract --jobs 2 on all of them, its sound files on disk when
+// it ends, beside reading every input once with cat, and beside cat writing
+// the same sound files' bytes into files of their own followed by sync -f on
+// that folder, on the same disk; rounds taken in turn, each output folder
+// emptied before, and the ratio taken pair by pair. Files per second for
+// info --json on the same set. Medians of the rounds are reported.
 //   bench_batch [FILES] [ROUNDS]   (default 200 files, 5 rounds)
 #include "avf_synth.h"
 #include "whole_process.h"
@@ -36,6 +39,8 @@ int main(int argc, char **argv)
         std::filesystem::temp_directory_path() / ("tessivar-batch-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "in");
     std::filesystem::create_directories(folder / "out");
+    std::filesystem::create_directories(folder / "copy");
+    std::filesystem::create_directories(folder / "sounds");
 
     AvfRecipe recipe;
     recipe.width = 320;
@@ -55,18 +60,36 @@ int main(int argc, char **argv)
     const std::string cat = "cat " + in + " > /dev/null";
     const std::string extract = cli + " extract --jobs 2 -o " + folder.string() + "/out " + in + " 2> /dev/null";
     const std::string info = cli + " info --json " + in + " > /dev/null";
+    // The sound files cat copies: the bytes extract writes, made once.
+    secondsOf(cli + " extract --jobs 2 -o " + folder.string() + "/sounds " + in + " 2> /dev/null");
+    const std::string copy = "for f in " + folder.string() + "/sounds/*.wav; do cat \"$f\" > " + folder.string() +
+                             "/copy/\"${f##*/}\"; done; sync -f " + folder.string() + "/copy";
+    const auto empty = [](const std::filesystem::path &outputs) {
+        std::filesystem::remove_all(outputs);
+        std::filesystem::create_directories(outputs);
+        std::system("sync");
+    };
     secondsOf(cat); // into the page cache
 
-    std::vector<double> catSeconds, extractSeconds, infoSeconds;
+    std::vector<double> catSeconds, copySeconds, extractSeconds, infoSeconds, overCat, overCopy;
     for (int round = 0; round < rounds; ++round) {
         catSeconds.push_back(secondsOf(cat));
+        empty(folder / "copy");
+        copySeconds.push_back(secondsOf(copy));
+        empty(folder / "out");
         extractSeconds.push_back(secondsOf(extract));
         infoSeconds.push_back(secondsOf(info));
+        overCat.push_back(extractSeconds.back() / catSeconds.back());
+        overCopy.push_back(extractSeconds.back() / copySeconds.back());
     }
-    const double c = median(catSeconds), e = median(extractSeconds), i = median(infoSeconds);
-    std::printf("cat of every input        %7.3f s  (%.0f MiB/s)\n", c, totalMiB / c);
-    std::printf("extract --jobs 2          %7.3f s  (%.0f MiB/s)  %.2f x cat\n", e, totalMiB / e, e / c);
-    std::printf("info --json               %7.3f s  %.0f files/s\n", i, files / i);
+    const double c = median(catSeconds), w = median(copySeconds), e = median(extractSeconds),
+                 i = median(infoSeconds);
+    std::printf("cat of every input          %7.3f s  (%.0f MiB/s)\n", c, totalMiB / c);
+    std::printf("cat into files + sync -f    %7.3f s\n", w);
+    std::printf("extract --jobs 2            %7.3f s  (%.0f MiB/s)  %.2f x cat, %.2f x cat into files + sync -f "
+                "(medians of the ratios)\n",
+                e, totalMiB / e, median(overCat), median(overCopy));
+    std::printf("info --json                 %7.3f s  %.0f files/s\n", i, files / i);
     std::filesystem::remove_all(folder);
     return 0;
 }

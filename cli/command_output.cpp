@@ -5,14 +5,14 @@
 #include "standard_output.h"
 #include "platform/file.h"
 #include "video/load.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 
-int writeCommandOutput(const std::string &output, std::string_view contents, const OutputGuard &guard)
+int writeCommandOutput(const std::string &output, std::string_view contents, const OutputWriter &writer)
 {
-    return writeCommandOutput(output, std::vector<std::string_view>{contents}, guard);
+    return writeCommandOutput(output, std::vector<std::string_view>{contents}, writer);
 }
 
-int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputGuard &guard)
+int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputWriter &writer)
 {
     if (output == StandardInputName) {
         for (std::string_view piece : pieces)
@@ -20,7 +20,7 @@ int writeCommandOutput(const std::string &output, const std::vector<std::string_
         return 0;
     }
     try {
-        guard.write(output, [&](File &file) {
+        writer.write(output, [&](File &file) {
             for (std::string_view piece : pieces)
                 file.write(piece.data(), piece.size());
         });

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-class OutputGuard;
+class OutputWriter;
 
 // The one output file of plot and report: "-" is standard output; any other
-// path is written through guard, which keeps the run's inputs and videos.
+// path is written through writer, which keeps the run's inputs and videos.
 // A refusal or a failure is told on standard error, named by the output's
 // path. Returns the exit status: 0 when written, 1 when not.
-int writeCommandOutput(const std::string &output, std::string_view contents, const OutputGuard &guard);
+int writeCommandOutput(const std::string &output, std::string_view contents, const OutputWriter &writer);
 // The same for contents in pieces, written one after the other: a page of
 // ten thousand rows is not copied whole to be written.
-int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputGuard &guard);
+int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputWriter &writer);

@@ -10,7 +10,7 @@
 #include "platform/folder_walk.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 #include "writers/wav_file.h"
 
 #include <cstdio>
@@ -36,7 +36,7 @@ struct Job {
 
 struct Batch {
     std::vector<Job> jobs;
-    OutputGuard guard;
+    OutputWriter writer;
 };
 
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>; // device, inode
@@ -52,7 +52,7 @@ Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFold
         const std::optional<FileStamp> input = stampOf(file.path.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input)
-            batch.guard.protect(*input);
+            batch.writer.protect(*input);
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -82,7 +82,7 @@ Outcome failure(const std::string &path, std::string text)
 }
 
 // One input: load, plan, write.
-Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputGuard &guard,
+Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputWriter &writer,
                    const LoadTuning &tuning, bool alone)
 {
     const std::string &input = job.input.path;
@@ -104,7 +104,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
         // the output folder, made as needed.
         if (!options.outputFolder.empty())
             makeFolders(folderOf(plan.outputPath));
-        writeWav(plan, state.snapshot, guard);
+        writeWav(plan, state.snapshot, writer);
     } catch (const OutputRefused &refused) {
         return failure(refused.path(), refused.reason());
     } catch (const AppError &error) {
@@ -129,7 +129,7 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
     runInOrder<Outcome>(
         jobs.size(), workersFor(paths, options.jobs),
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return extractOne(state, jobs[i], options, batch.guard, tuning, jobs.size() == 1);
+            return extractOne(state, jobs[i], options, batch.writer, tuning, jobs.size() == 1);
         },
         [&](std::size_t i, Outcome &result) {
             if (result.kind == Outcome::Kind::Failed) {

@@ -150,10 +150,9 @@ int run(int argc, char **argv)
     CLI::App *extract = app.add_subcommand("extract", "Write the sound track of each file as a WAV file beside it");
     addInputOptions(extract, sources);
     extract->add_option("-o,--output-dir", extractOptions.outputFolder,
-                        "write the WAV files into DIR instead; a file found under a folder given with -r at its "
-                        "place below that folder")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+                        "write the WAV files into DIR instead, made when missing; a file found under a folder "
+                        "given with -r at its place below that folder")
+        ->type_name("DIR");
     CLI::Option *skipExisting = extract->add_flag("--skip-existing", extractOptions.skipExisting,
                                                   "leave a WAV file that is there already as it is, and count it apart");
     bool toStandardOutput = false;

@@ -5,7 +5,7 @@
 #include "inspect.h"
 #include "analysis/frame_summary.h"
 #include "video/loaded_file.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 #include "writers/plot_svg.h"
 
 int runPlot(const std::string &file, const std::string &output, const PlotOptions &options)
@@ -14,9 +14,9 @@ int runPlot(const std::string &file, const std::string &output, const PlotOption
         LoadedFile state;
         if (!loadTheOneFile(state, file))
             return 1;
-        OutputGuard guard;
-        guard.protect(state.openedStamp);
-        return writeCommandOutput(output, plotSvg(summarize(state), state, file, options), guard);
+        OutputWriter writer;
+        writer.protect(state.openedStamp);
+        return writeCommandOutput(output, plotSvg(summarize(state), state, file, options), writer);
     } catch (...) {
         return reportFailedFile(file);
     }

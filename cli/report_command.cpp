@@ -7,7 +7,7 @@
 #include "inspect.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 
 int runReport(const std::vector<std::string> &files, const std::string &output, unsigned jobs)
 {
@@ -15,11 +15,11 @@ int runReport(const std::vector<std::string> &files, const std::string &output, 
         CataloguePage page(resolvedPath(folderOf(output).c_str()).value_or(folderOf(output)),
                            resolvedPath(".").value_or("."));
         checkFiles(files, jobs, true, [&](const FileCheck &check) { page.add(check); });
-        OutputGuard guard;
+        OutputWriter writer;
         for (const std::string &file : files)
-            guard.protect(file);
+            writer.protect(file);
         const std::vector<std::string> pieces = page.pieces();
-        return writeCommandOutput(output, std::vector<std::string_view>(pieces.begin(), pieces.end()), guard);
+        return writeCommandOutput(output, std::vector<std::string_view>(pieces.begin(), pieces.end()), writer);
     } catch (...) {
         return reportFailedFile(output);
     }

@@ -67,7 +67,7 @@ FileError FileError::fromSystem(int systemError, const char *path)
         return FileError(TooManyOpenFiles);
     case EACCES:
     case EPERM:
-        return FileError(AccessDenied);
+        return FileError(AccessDenied, fileErrorText(AccessDenied), systemError);
     case EISDIR:
         return FileError(AccessDenied, fileErrorText(AccessDenied), EISDIR);
     default:

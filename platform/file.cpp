@@ -1,6 +1,7 @@
 #include "file.h"
 
 #include "app_error.h"
+#include "folder.h"
 #include "interrupted_call.h"
 
 #include <cerrno>
@@ -64,24 +65,44 @@ File File::openRead(const char *path, bool waitForWriter)
     return file;
 }
 
-File File::create(const char *path)
+std::optional<File> File::lookUp(const Folder &folder, const std::string &name, const std::string &shownPath)
 {
-    return File(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+    const int fd = retryInterrupted([&] { return ::openat(folder.descriptor(), name.c_str(), O_PATH | O_CLOEXEC); });
+    if (fd >= 0)
+        return File(fd);
+    if (errno == ENOENT)
+        return std::nullopt;
+    fail(errno, shownPath.c_str());
 }
 
-File File::openWrite(const char *path)
+std::optional<File> File::createNew(const Folder &folder, const std::string &name, unsigned mode,
+                                    const std::string &shownPath)
 {
-    return File(openOrThrow(path, O_WRONLY));
-}
-
-std::optional<File> File::createNew(const char *path, unsigned mode)
-{
-    const int fd = retryInterrupted([&] { return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
+    const int fd = retryInterrupted([&] {
+        return ::openat(folder.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    });
     if (fd >= 0)
         return File(fd);
     if (errno == EEXIST)
         return std::nullopt;
-    fail(errno, path);
+    fail(errno, shownPath.c_str());
+}
+
+File File::reopenForWriting(const std::string &shownPath) const
+{
+    // The descriptor's entry in /proc opens the file it holds, wherever its
+    // name has gone since.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const int fd = retryInterrupted([&] { return ::open(self.c_str(), O_WRONLY | O_CLOEXEC); });
+    if (fd < 0)
+        fail(errno, shownPath.c_str());
+    return File(fd);
+}
+
+File File::reopenForReading() const
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    return File(openOrThrow(self.c_str(), O_RDONLY | O_NONBLOCK));
 }
 
 File File::standardInput()
@@ -163,6 +184,33 @@ void File::write(const void *from, std::size_t n)
     }
 }
 
+void File::syncData()
+{
+    if (retryInterrupted([&] { return ::fdatasync(fd_); }) != 0)
+        fail(errno);
+}
+
+FileAccess File::access() const
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        fail(errno);
+    return {static_cast<unsigned>(info.st_mode & 07777), static_cast<unsigned>(info.st_uid),
+            static_cast<unsigned>(info.st_gid)};
+}
+
+void File::takeAccess(const FileAccess &access)
+{
+    // Set-user and set-group bits are never carried over to new contents.
+    unsigned mode = access.mode & 01777;
+    // The owner changes only for root; the group where we belong to it.
+    // Permissions meant for one group are not handed to another.
+    if (::fchown(fd_, access.owner, access.group) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), access.group) != 0)
+        mode &= ~070u;
+    if (::fchmod(fd_, mode) != 0)
+        fail(errno);
+}
+
 void File::close()
 {
     const int fd = fd_;
@@ -172,32 +220,32 @@ void File::close()
         fail(errno);
 }
 
-void renameFile(const char *from, const char *to)
+void renameIn(const Folder &folder, const std::string &from, const std::string &to, const std::string &shownPath)
 {
-    if (::rename(from, to) != 0)
-        fail(errno, to);
+    if (::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()) != 0)
+        fail(errno, shownPath.c_str());
 }
 
-bool renameIfFree(const char *from, const char *to)
+bool renameIfFreeIn(const Folder &folder, const std::string &from, const std::string &to, const std::string &shownPath)
 {
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    const int at = folder.descriptor();
+    if (::renameat2(at, from.c_str(), at, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno == EEXIST)
         return false;
     if (errno != EINVAL && errno != ENOSYS)
-        fail(errno, to);
+        fail(errno, shownPath.c_str());
     // A file system that cannot rename without replacing (FAT on an old
     // kernel): looked at first, with a moment between look and rename.
-    struct stat info {};
-    if (::lstat(to, &info) == 0)
+    if (stampOfNameIn(folder, to))
         return false;
-    renameFile(from, to);
+    renameIn(folder, from, to, shownPath);
     return true;
 }
 
-void removeFile(const char *path) noexcept
+void removeIn(int folder, const char *name) noexcept
 {
-    ::unlink(path);
+    ::unlinkat(folder, name, 0);
 }
 
 std::optional<FileStamp> stampOf(const char *path)
@@ -224,6 +272,14 @@ std::optional<FileStamp> stampOfName(const char *path)
     return stampFrom(info);
 }
 
+std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &name)
+{
+    struct stat info {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return stampFrom(info);
+}
+
 bool sameFile(const char *a, const char *b)
 {
     const std::optional<FileStamp> first = stampOf(a);
@@ -237,17 +293,6 @@ std::optional<std::string> resolvedPath(const char *path)
     if (!resolved)
         return std::nullopt;
     return std::string(resolved.get());
-}
-
-bool mayCreateFilesIn(const char *folder)
-{
-    return ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-bool mayWriteFile(const char *path)
-{
-    const std::optional<FileStamp> file = stampOf(path);
-    return file && file->regular() && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
 std::string randomNameSuffix()

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class Folder;
+
 // What a name stands for.
 enum class FileKind { Regular, Folder, Fifo, CharacterDevice, BlockDevice, Socket, Link, Other };
 
@@ -22,6 +24,13 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
+// Who may do what with a file: its permission bits, owner and group.
+struct FileAccess {
+    unsigned mode = 0;
+    unsigned owner = 0;
+    unsigned group = 0;
+};
+
 // A file opened for reading or writing whole blocks. Every failure throws a
 // FileError with the number and text of its cause; the descriptor is closed
 // on every path, by close() or at the latest by the destructor.
@@ -31,14 +40,15 @@ public:
     // writing it meanwhile; a folder is refused. A FIFO is opened without
     // waiting for a writer, unless waitForWriter says to, as other tools do.
     static File openRead(const char *path, bool waitForWriter = false);
-    // Creates the file, or empties it when it exists, for writing.
-    static File create(const char *path);
-    // Opens an existing file for writing into it as it is, as a shell's
-    // redirection does: a FIFO's open waits for a reader.
-    static File openWrite(const char *path);
-    // Creates a file at path with the permissions mode, for writing; nothing
-    // when a file of that name exists already.
-    static std::optional<File> createNew(const char *path, unsigned mode);
+    // The file that name in folder stands for now, through links, held so
+    // that what is decided about it is decided about that very file; it can
+    // be neither read nor written until reopened. Nothing when no file has
+    // that name; shownPath names it in errors.
+    static std::optional<File> lookUp(const Folder &folder, const std::string &name, const std::string &shownPath);
+    // Creates a file named name in folder with the permissions mode, for
+    // writing; nothing when a file of that name exists already.
+    static std::optional<File> createNew(const Folder &folder, const std::string &name, unsigned mode,
+                                         const std::string &shownPath);
     // Standard input, for reading in order.
     static File standardInput();
 
@@ -57,9 +67,20 @@ public:
     // Reads in order what is there, up to n bytes, waiting for it: 0 at the
     // end. For pipes and devices opened to wait.
     std::size_t readSome(void *to, std::size_t n) const;
+    // The same file opened again, never whatever stands at its old name
+    // now: for writing, as a shell's redirection opens it (a FIFO's open
+    // waits for a reader), or for reading.
+    File reopenForWriting(const std::string &shownPath) const;
+    File reopenForReading() const;
     // Writes n bytes, in one call where the system takes them all. A block
     // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);
+    // What was written so far, on disk (its size too, not its times).
+    void syncData();
+    FileAccess access() const;
+    // Takes the permission bits of access, and its owner and group where
+    // the system allows; group bits only where the group was taken.
+    void takeAccess(const FileAccess &access);
     void close();
     int descriptor() const { return fd_; }
 
@@ -68,14 +89,16 @@ private:
     int fd_;
 };
 
-// Renames from to to, replacing any file at to in one step.
-void renameFile(const char *from, const char *to);
-// Renames from to to where no file has that name; false when one has.
-bool renameIfFree(const char *from, const char *to);
+// Renames from to to in folder, replacing any file at to in one step;
+// shownPath names to in errors.
+void renameIn(const Folder &folder, const std::string &from, const std::string &to, const std::string &shownPath);
+// The same where no file has the name to; false when one has.
+bool renameIfFreeIn(const Folder &folder, const std::string &from, const std::string &to, const std::string &shownPath);
 
-// Removes the name path, as far as it can: for clearing up after a failure,
-// where a second error would only hide the first. Safe in a signal handler.
-void removeFile(const char *path) noexcept;
+// Removes name in the folder the descriptor holds, as far as it can: for
+// clearing up after a failure, where a second error would only hide the
+// first. Safe in a signal handler.
+void removeIn(int folder, const char *name) noexcept;
 
 // The file a path names, through links, or nothing when it cannot be found.
 std::optional<FileStamp> stampOf(const char *path);
@@ -83,6 +106,7 @@ std::optional<FileStamp> stampOf(const char *path);
 std::optional<FileStamp> stampOfDescriptor(int descriptor);
 // The name itself: a symbolic link is a Link, not what it points to.
 std::optional<FileStamp> stampOfName(const char *path);
+std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &name);
 
 // Whether the two paths name one file on disk (the same device and inode):
 // also true through links, and for two spellings on a case-blind file system.
@@ -91,11 +115,6 @@ bool sameFile(const char *a, const char *b);
 // The path with every link, "." and ".." resolved, or nothing when some
 // part of it does not exist.
 std::optional<std::string> resolvedPath(const char *path);
-
-// Whether this process may make new files in folder, and whether it may
-// write the existing file at path, by the permissions the system checks.
-bool mayCreateFilesIn(const char *folder);
-bool mayWriteFile(const char *path);
 
 // Six random letters and digits: a temporary name's unique part.
 std::string randomNameSuffix();

@@ -28,7 +28,8 @@ pthread_t waitingThread;
 // A slot a thread: the signal handler reads them, hence fixed arrays.
 struct TemporarySlot {
     std::atomic<bool> inUse{false};
-    char path[PATH_MAX + 1] = {};
+    int folder = -1;
+    char name[NAME_MAX + 1] = {};
 };
 constexpr int SlotCount = 512;
 TemporarySlot temporaries[SlotCount];
@@ -46,7 +47,7 @@ TemporarySlot *slotOfThisThread() noexcept
 {
     for (TemporarySlot &slot : temporaries)
         if (slot.inUse)
-            removeFile(slot.path);
+            removeIn(slot.folder, slot.name);
     std::signal(signal, SIG_DFL);
     // Inside the handler the signal is held back until it returns: let it
     // through now.
@@ -117,13 +118,14 @@ bool interruptCame() noexcept
     return interrupt.load() != 0;
 }
 
-void noteTemporaryFile(const char *path) noexcept
+void noteTemporaryFile(int folder, const char *name) noexcept
 {
     TemporarySlot *slot = slotOfThisThread();
-    const std::size_t n = std::strlen(path);
-    if (!slot || n > PATH_MAX)
+    const std::size_t n = std::strlen(name);
+    if (!slot || n > NAME_MAX)
         return; // no such name can be made
-    std::memcpy(slot->path, path, n + 1);
+    slot->folder = folder;
+    std::memcpy(slot->name, name, n + 1);
     slot->inUse = true;
 }
 

@@ -28,8 +28,10 @@ private:
 // Whether an interrupt came: a step that may wait asks after EINTR.
 bool interruptCame() noexcept;
 
-// The temporary file the calling thread is making, to be removed if the
-// program is interrupted before it is forgotten. Note it in the same whole
-// step that makes the file. Safe in a signal handler.
-void noteTemporaryFile(const char *path) noexcept;
+// The temporary file the calling thread is making, name in the open folder
+// whose descriptor is given, to be removed if the program is interrupted
+// before it is forgotten. Note it in the same whole step that makes the
+// file, and keep the folder open until it is forgotten. Safe in a signal
+// handler.
+void noteTemporaryFile(int folder, const char *name) noexcept;
 void forgetTemporaryFile() noexcept;

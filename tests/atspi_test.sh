@@ -12,23 +12,8 @@ for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 77; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null && wait "$xvfb_pid" 2> /dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$here/xvfb_display.sh"
 "$avfgen" "$tmp/clip.avf" --width 32 --height 20 --frames 3 > /dev/null
-
-# A display of its own: Xvfb picks a free number and says which.
-exec 3> "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-exec 3>&-
-display=":$(head -n1 "$tmp/display")"
-[ "$display" != ":" ] || { echo "FAILED: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
 
 DISPLAY=$display dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &

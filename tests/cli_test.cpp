@@ -430,7 +430,6 @@ TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
         {{"probe", "x.avf"}, 2},
         {{"frames", "--json", "--csv", "x.avf"}, 2},
         {{"extract", "--jobs", "0", "x.avf"}, 2},
-        {{"extract", "--output-dir", "/no/such/folder", "x.avf"}, 2},
         {{"dump", "x.avf", "one"}, 2},
         {{"dump", "--color=sometimes", "x.avf", "1"}, 2},
         {{"--help"}, 0},
@@ -593,6 +592,7 @@ TEST(CliExtract, WriteErrorsNameTheSoundFileInTheSystemsWords)
         {{"extract", "good.avf"}, 100 * 1024, errorLine("good.wav", "File too large.")},
         {{"extract", "loop-a.avf"}, 0, errorLine("loop-a.avf", "Too many levels of symbolic links.")},
         {{"extract", longName}, 0, errorLine(longName, "File name too long.")},
+        {{"extract", "-o", "good.avf", "more.avf"}, 0, errorLine("good.avf/more.wav", "Not a directory.")},
     };
     for (const auto &c : cases) {
         CliRunOptions options;
@@ -888,14 +888,13 @@ TEST(CliArchive, OneTreeUnderTheOutputFolderAndNoSoundFileTwice)
         std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
         dir.write(name, synthVideo(1, 1));
     }
-    std::filesystem::create_directory(dir.file("out"));
-    const CliRun tree = folder.run({"extract", "-r", "coll", "-o", "out"});
+    // The output folder and its parents are made as needed.
+    const CliRun tree = folder.run({"extract", "-r", "coll", "-o", "new/sub"});
     EXPECT_EQ(tree.status, 0) << tree.err;
-    for (const char *wav : {"out/disc1/x.wav", "out/disc2/x.wav", "out/y.wav"})
+    for (const char *wav : {"new/sub/disc1/x.wav", "new/sub/disc2/x.wav", "new/sub/y.wav"})
         EXPECT_EQ(readBytes(dir.file(wav)).size(), 44u + 132300 + 1470) << wav;
 
     // Named, the two get one name: the first is written, the later refused.
-    std::filesystem::create_directory(dir.file("flat"));
     const CliRun named = folder.run({"extract", "-o", "flat", "coll/disc1/x.avf", "coll/disc2/x.avf"});
     EXPECT_EQ(named.status, 1);
     EXPECT_EQ(named.err, errorLine("coll/disc2/x.avf", "Not written: an earlier file of this run has the same sound file.")

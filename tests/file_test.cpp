@@ -1,5 +1,6 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
+#include "platform/folder.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,13 @@ Caught failureInChild(const std::function<void()> &operation)
     if (bar == std::string::npos || second == std::string::npos)
         return {-1, said, ""};
     return {std::stoi(said.substr(0, bar)), said.substr(bar + 1, second - bar - 1), said.substr(second + 1)};
+}
+
+// A new file at path, for writing.
+File created(const std::string &path)
+{
+    const Folder folder = Folder::open(std::filesystem::path(path).parent_path());
+    return *File::createNew(folder, std::filesystem::path(path).filename(), 0644, path);
 }
 
 } // namespace
@@ -136,7 +144,7 @@ TEST(FileErrors, FullDiskAndFileSizeLimitWhileWriting)
 {
     // A device that is always full refuses the write outright.
     const Caught full = failureOf([] {
-        File file = File::create("/dev/full");
+        File file = File::lookUp(Folder::open("/dev"), "full", "/dev/full")->reopenForWriting("/dev/full");
         file.write("x", 1);
     });
     EXPECT_EQ(full.number, ENOSPC);
@@ -150,7 +158,7 @@ TEST(FileErrors, FullDiskAndFileSizeLimitWhileWriting)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        File file = File::create(target.c_str());
+        File file = created(target);
         const std::string block(150, 'x');
         file.write(block.data(), block.size());
     });
@@ -175,7 +183,7 @@ TEST(FileErrors, OtherSystemErrorsKeepLinuxNumbers)
         {FileError::fromSystem(ENAMETOOLONG), "File name too long"},
         {FileError::fromSystem(EIO), "Input/output error"},
         {FileError::fromSystem(ENOENT), "File not found"},
-        {FileError::fromSystem(EACCES), "File access denied"},
+        {FileError::fromSystem(EACCES), "Permission denied"},
         {FileError(FileError::ReadBeyondEnd), "Read beyond end of file"},
         {FileError::partialWrite(0), "Disk full"},
     };
@@ -188,7 +196,7 @@ TEST(File, ReadsAndWritesBlocksExactly)
     TempDir dir;
     const std::string path = dir.file("blocks.bin");
     {
-        File out = File::create(path.c_str());
+        File out = created(path);
         out.write("abc", 3);
         out.write("defg", 4);
         out.close();

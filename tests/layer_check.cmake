@@ -12,7 +12,7 @@ set(allowed_layout layout analysis video platform)
 set(allowed_writers writers layout analysis video platform)
 set(allowed_ui ui writers layout analysis video platform)
 set(allowed_cli cli writers layout analysis video platform)
-set(allowed_app app ui)
+set(allowed_app app ui platform)
 
 # The layer a resolved path lies in, or "" when it is none of ours.
 function(layer_of path out)

@@ -5,7 +5,7 @@
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 #include "writers/wav_file.h"
 
 #include <gtest/gtest.h>
@@ -238,18 +238,15 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
     LoadedFile state;
     loadAndScan(state, input);
 
-    // Written in place, the sound file's name leads to a device that is
-    // always full. The file is closed all the same.
+    // The sound file's name leads to a device that is always full: "Extract
+    // Audio" writes into a device as a shell's redirection does, leaves the
+    // link as it was and closes the device all the same.
     ASSERT_EQ(::symlink("/dev/full", dir.file("clip.wav").c_str()), 0);
     const auto openFiles = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                              std::filesystem::directory_iterator());
     };
     const auto openBefore = openFiles();
-    EXPECT_EQ(errorOf([&] { writeWavInPlace(planExtraction(state), state.snapshot, OutputGuard()); }), "I/O error 28");
-    EXPECT_EQ(openFiles(), openBefore);
-    // "Extract Audio" writes into a device as a shell's redirection does,
-    // and leaves the link as it was.
     EXPECT_EQ(extractError(state), "I/O error 28");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("clip.wav")));
     EXPECT_EQ(openFiles(), openBefore);
@@ -261,37 +258,47 @@ TEST(ExtractAudio, WriteFailuresShowTheFileError)
     std::filesystem::rename(dir.path() + "-moved", dir.path());
 }
 
-TEST(ExtractAudio, InPlaceWhereTheFolderTakesNoNewFile)
+TEST(ExtractAudio, AFolderThatTakesNoNewFileTakesNoSoundFile)
 {
-    // A folder this process may not add to, holding a sound file it may
-    // write: the one way left is to write that file in place. Root may add
-    // to any folder, so the child runs as "nobody" when it is root.
-    TempDir dir;
-    const std::string folder = dir.file("locked");
-    std::filesystem::create_directory(folder);
-    const std::string input = dir.write("locked/clip.avf", synthVideo(2, 2));
-    dir.write("locked/clip.wav", "an earlier sound file");
-    ::chmod(dir.path().c_str(), 0755);
-    ::chmod(input.c_str(), 0644);
-    ::chmod(dir.file("locked/clip.wav").c_str(), 0666);
-    ::chmod(folder.c_str(), 0555);
-    const std::string said = runInChild([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return std::string("could not become nobody");
-        LoadedFile state;
-        if (loadFile(state, input) != LoadOutcome::Accepted)
-            return std::string("not loaded");
-        scanLoadedFile(state);
-        return extractError(state);
-    });
-    ::chmod(folder.c_str(), 0755);
-    EXPECT_EQ(said, "no error");
-    EXPECT_EQ(readBytes(dir.file("locked/clip.wav")).size(), 44u + 132300 + 2 * 1470);
-    std::vector<std::string> left;
-    for (const auto &entry : std::filesystem::directory_iterator(folder))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"clip.avf", "clip.wav"}));
+    // A folder this process may not add to, holding at the sound file's
+    // name an older sound file it may write, or a link planted there to
+    // another file of its own: neither is written through. Root may add to
+    // any folder, so the child runs as "nobody" when it is root.
+    for (const bool planted : {false, true}) {
+        TempDir dir;
+        const std::string folder = dir.file("locked");
+        std::filesystem::create_directory(folder);
+        const std::string input = dir.write("locked/clip.avf", synthVideo(2, 2));
+        const std::string notes = dir.write("notes.txt", "my own notes");
+        if (planted)
+            ASSERT_EQ(::symlink(notes.c_str(), dir.file("locked/clip.wav").c_str()), 0);
+        else
+            dir.write("locked/clip.wav", "an earlier sound file");
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(input.c_str(), 0644);
+        ::chmod(notes.c_str(), 0666);
+        ::chmod(dir.file("locked/clip.wav").c_str(), 0666);
+        ::chmod(folder.c_str(), 0555);
+        const std::string said = runInChild([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("could not become nobody");
+            LoadedFile state;
+            if (loadFile(state, input) != LoadOutcome::Accepted)
+                return std::string("not loaded");
+            scanLoadedFile(state);
+            return extractError(state);
+        });
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(said, "File access denied") << planted;
+        const Bytes kept = readBytes(dir.file("locked/clip.wav"));
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), planted ? "my own notes" : "an earlier sound file");
+        EXPECT_EQ(std::filesystem::is_symlink(dir.file("locked/clip.wav")), planted);
+        std::vector<std::string> left;
+        for (const auto &entry : std::filesystem::directory_iterator(folder))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"clip.avf", "clip.wav"}));
+    }
 }
 
 TEST(ExtractAudio, ARealWavReaderAcceptsTheFile)
@@ -322,12 +329,9 @@ TEST(WavWriters, OverAnExistingLongerFileLeaveNoStaleTail)
     loadAndScan(state, dir.write("clip.avf", synthVideo(1, 1)));
     const ExtractionPlan plan = planExtraction(state);
     const Bytes longer(400000, 0xEE);
-    for (auto write : {+[](const ExtractionPlan &p, const Snapshot &d) { writeWavInPlace(p, d, OutputGuard()); },
-                       +[](const ExtractionPlan &p, const Snapshot &d) { writeWav(p, d, OutputGuard()); }}) {
-        dir.write("clip.wav", longer);
-        write(plan, state.snapshot);
-        EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
-    }
+    dir.write("clip.wav", longer);
+    writeWav(plan, state.snapshot, OutputWriter());
+    EXPECT_EQ(readBytes(dir.file("clip.wav")).size(), 44u + 132300 + 1470);
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"clip.avf", "clip.wav"}));
 }
 
@@ -337,7 +341,7 @@ TEST(WavWriters, TheReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
     LoadedFile state;
     loadAndScan(state, dir.write("clip.avf", synthVideo(2, 2)));
     const ExtractionPlan plan = planExtraction(state);
-    writeWavInPlace(plan, state.snapshot, OutputGuard());
+    writeWav(plan, state.snapshot, OutputWriter());
     const Bytes window = readBytes(dir.file("clip.wav"));
 
     // A write that fails part way: the old file stays, nothing else is left.
@@ -348,7 +352,7 @@ TEST(WavWriters, TheReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
         const rlimit limit{50000, 50000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            writeWav(plan, state.snapshot, OutputGuard());
+            writeWav(plan, state.snapshot, OutputWriter());
         } catch (const AppError &e) {
             return std::string(e.what());
         }
@@ -361,11 +365,11 @@ TEST(WavWriters, TheReplacingWriterLeavesTheOldFileOrTheWholeNewOne)
 
     // A complete write over it, and one where there was none: the bytes
     // the window writes, with the permissions of an ordinary new file.
-    writeWav(plan, state.snapshot, OutputGuard());
+    writeWav(plan, state.snapshot, OutputWriter());
     EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
     std::filesystem::remove(dir.file("clip.wav"));
     const mode_t mask = ::umask(027);
-    writeWav(plan, state.snapshot, OutputGuard());
+    writeWav(plan, state.snapshot, OutputWriter());
     ::umask(mask);
     EXPECT_EQ(readBytes(dir.file("clip.wav")), window);
     struct stat info {};

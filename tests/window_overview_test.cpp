@@ -1,7 +1,7 @@
 // The overview window: its plots, the frame cursor it shares with the list, saving, and closing with the main window.
 #include "window_fixture.h"
 
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

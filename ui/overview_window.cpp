@@ -9,7 +9,7 @@
 #include "platform/path_text.h"
 #include "video/frame_scan.h"
 #include "video/loaded_file.h"
-#include "writers/output_guard.h"
+#include "writers/output_writer.h"
 #include "writers/plot_svg.h"
 
 #include <QAccessible>
@@ -252,9 +252,9 @@ void OverviewWindow::saveView(const QString &path)
     } else {
         contents = plotSvg(*summary_, *file_, file_->fileName, options);
     }
-    OutputGuard guard;
-    guard.protect(file_->openedStamp);
-    guard.write(QFile::encodeName(path).toStdString(), contents);
+    OutputWriter writer;
+    writer.protect(file_->openedStamp);
+    writer.write(QFile::encodeName(path).toStdString(), contents);
 }
 
 QString OverviewWindow::suggestedSaveName() const

@@ -33,7 +33,7 @@ public:
     QString cursorText() const;
     // Writes what is shown to path: as SVG through tessivar-cli plot's
     // drawing, or as PNG for a name ending in ".png", painted the same way
-    // with the same header; through the output guard, so the loaded video
+    // with the same header; through the output writer, so the loaded video
     // and any other stay. Throws the refusal or the file error.
     void saveView(const QString &path);
     // What the save dialog proposes: "NAME-overview.svg" beside the video.

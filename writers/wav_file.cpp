@@ -1,10 +1,9 @@
 #include "wav_file.h"
 
-#include "output_guard.h"
+#include "output_writer.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/little_endian.h"
-#include "platform/path_text.h"
 #include "video/loaded_file.h"
 
 #include <vector>
@@ -61,29 +60,18 @@ std::array<std::uint8_t, WavHeaderBytes> wavHeader(std::uint32_t dataBytes)
     return header;
 }
 
-void writeWav(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard)
+void writeWav(const ExtractionPlan &plan, const Snapshot &video, const OutputWriter &writer)
 {
     throwIfRefused(plan);
-    guard.write(plan.outputPath, [&](File &file) { writeSound(file, plan, video); });
-}
-
-void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard)
-{
-    throwIfRefused(plan);
-    guard.writeInPlace(plan.outputPath, [&](File &file) { writeSound(file, plan, video); });
+    writer.write(plan.outputPath, [&](File &file) { writeSound(file, plan, video); });
 }
 
 std::string extractAudio(const LoadedFile &state)
 {
     const ExtractionPlan plan = planExtraction(state);
     throwIfRefused(plan);
-    OutputGuard guard;
-    guard.protect(state.openedStamp);
-    // Where the folder takes no new file but the old sound file may be
-    // written, writing it in place is the only way left.
-    if (!mayCreateFilesIn(folderOf(plan.outputPath).c_str()) && mayWriteFile(plan.outputPath.c_str()))
-        writeWavInPlace(plan, state.snapshot, guard);
-    else
-        writeWav(plan, state.snapshot, guard);
+    OutputWriter writer;
+    writer.protect(state.openedStamp);
+    writeWav(plan, state.snapshot, writer);
     return plan.outputPath;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <cstdint>
 
-class OutputGuard;
+class OutputWriter;
 class Snapshot;
 struct LoadedFile;
 
@@ -23,18 +23,14 @@ using WavBytes = std::function<void(const std::uint8_t *bytes, std::size_t n)>;
 void streamWav(const ExtractionPlan &plan, const Snapshot &video, const WavBytes &out);
 
 // Writes the plan's sound file from the video file's kept bytes, through
-// the guard: the header, then each block in one write of its exact length.
-// A refused plan throws its refusal with nothing written; so does a guard
+// the writer: the header, then each block in one write of its exact length.
+// A refused plan throws its refusal with nothing written; so does a writer
 // that refuses the place. Otherwise the path holds the old file or the whole
 // new one, never a part (or, for a FIFO or device, what it was given).
-void writeWav(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard);
-// The same, written into the file at the path as it is: where its folder
-// takes no new file. A failure leaves what was written so far.
-void writeWavInPlace(const ExtractionPlan &plan, const Snapshot &video, const OutputGuard &guard);
+void writeWav(const ExtractionPlan &plan, const Snapshot &video, const OutputWriter &writer);
 
 // "Extract Audio": the loaded file's sound beside it, written as writeWav
 // does, never replacing the loaded file or a video; a link at its path is
-// replaced, not written through. Where the folder takes no new file but the
-// old sound file may be written, it is written in place. Returns the path
-// written.
+// replaced, not written through. A folder that takes no new file takes no
+// sound file either. Returns the path written.
 std::string extractAudio(const LoadedFile &state);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// An open folder. Names in it are reached from it, whatever the length of
+// the path that led there, and what it holds can be made to survive a
+// power cut. Every failure throws a FileError; the descriptor is closed by
+// the destructor.
+class Folder {
+public:
+    // The folder at path ("." for an empty one); a failure names shownPath,
+    // where given, as a file in it whose folder could not be opened.
+    static Folder open(const std::string &path, const std::string &shownPath = {});
+
+    Folder(Folder &&other) noexcept;
+    Folder &operator=(Folder &&) = delete;
+    Folder(const Folder &) = delete;
+    ~Folder();
+
+    int descriptor() const { return fd_; }
+    // The names made, renamed and removed in it so far, on disk.
+    void sync() const;
+
+private:
+    explicit Folder(int fd) : fd_(fd) {}
+    int fd_;
+};

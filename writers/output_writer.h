@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/app_error.h"
+#include "platform/file.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Folder;
+
+// An output that must not be written where it was asked for. Its text names
+// the place: "clip.wav is an [AVF-95] video; not replaced".
+class OutputRefused : public AppError {
+public:
+    OutputRefused(std::string path, std::string reason)
+        : AppError(path + " " + reason), path_(std::move(path)), reason_(std::move(reason))
+    {
+    }
+    const std::string &path() const { return path_; }
+    // What is wrong, without the path: "is an [AVF-95] video; not replaced".
+    const std::string &reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
+};
+
+// What is written into an output, in order.
+using WriteContents = std::function<void(File &file)>;
+
+// The one way every file the programs make is written: the sound files, the
+// pictures, the catalogue page. What stands at the output's name is judged
+// by the file opened there, never by a name looked at before:
+// - an input of the same run (by any of its names: a hard or a symbolic
+//   link to it too) or a file that starts with "[AVF-95]" is never replaced;
+// - a FIFO or character device, or a link to one, is written into as a
+//   shell's redirection does; a socket, as there, gives the system's words;
+// - a block device is refused;
+// - a regular file, or a link to one, is replaced whole by a new file
+//   renamed over it, never opened for writing: a link's target is never
+//   written through, and other hard links of the old file keep its content.
+// The new file is written under a hidden temporary name in the same folder,
+// synced, and renamed into place, so that the name holds the old file or
+// the whole new one, on disk once the write returns; a replaced file's
+// permission bits (less set-id bits) and, where the system allows, its
+// owner and group go over to the new one. The rename is by name: whoever
+// may rename files in that folder may also delete them.
+class OutputWriter {
+public:
+    // A file no output of this run may replace; a path that names nothing
+    // protects nothing.
+    void protect(const FileStamp &input);
+    void protect(const std::string &inputPath);
+
+    // Writes the output named name in folder; shownPath names it in errors.
+    // Throws OutputRefused, or the FileError of a failed write, with nothing
+    // replaced and no temporary file left.
+    void write(const Folder &folder, const std::string &name, const std::string &shownPath,
+               const WriteContents &contents) const;
+    // The same at a path.
+    void write(const std::string &path, const WriteContents &contents) const;
+    void write(const std::string &path, std::string_view contents) const;
+
+private:
+    struct Target;
+    Target judge(const Folder &folder, const std::string &name, const std::string &shownPath) const;
+    std::vector<FileStamp> inputs_;
+};

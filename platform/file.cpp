@@ -10,7 +10,10 @@
 #include <memory>
 #include <random>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,7 +99,9 @@ File File::reopenForWriting(const std::string &shownPath) const
     const int fd = retryInterrupted([&] { return ::open(self.c_str(), O_WRONLY | O_CLOEXEC); });
     if (fd < 0)
         fail(errno, shownPath.c_str());
-    return File(fd);
+    File file(fd);
+    file.brokenPipeIsAnError_ = true;
+    return file;
 }
 
 File File::reopenForReading() const
@@ -107,13 +112,18 @@ File File::reopenForReading() const
 
 File File::standardInput()
 {
-    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    return duplicate(STDIN_FILENO);
+}
+
+File File::duplicate(int descriptor)
+{
+    const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
     if (fd < 0)
         fail(errno);
     return File(fd);
 }
 
-File::File(File &&other) noexcept : fd_(other.fd_)
+File::File(File &&other) noexcept : fd_(other.fd_), brokenPipeIsAnError_(other.brokenPipeIsAnError_)
 {
     other.fd_ = -1;
 }
@@ -163,6 +173,38 @@ std::size_t File::readSome(void *to, std::size_t n) const
 
 void File::write(const void *from, std::size_t n)
 {
+    if (brokenPipeIsAnError_) {
+        // A FIFO whose reader went away makes this write fail ("Broken
+        // pipe") rather than end the program: SIGPIPE is held back in this
+        // thread meanwhile, and one it raised is taken before it is let
+        // through again.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        sigset_t before;
+        ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+        const bool alreadyPending = [&] {
+            sigset_t pending;
+            ::sigpending(&pending);
+            return sigismember(&pending, SIGPIPE) == 1;
+        }();
+        try {
+            writeAll(from, n);
+        } catch (const FileError &error) {
+            const timespec none{0, 0};
+            if (error.systemError() == EPIPE && !alreadyPending)
+                ::sigtimedwait(&pipeSignal, nullptr, &none);
+            ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+            throw;
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        return;
+    }
+    writeAll(from, n);
+}
+
+void File::writeAll(const void *from, std::size_t n)
+{
     // A write refused outright is the system's error. One that stores only
     // part of the block is "Disk full"; the rest is offered once more, so
     // that the system says why (a full disk, a file size limit), or goes on
@@ -184,9 +226,9 @@ void File::write(const void *from, std::size_t n)
     }
 }
 
-void File::syncData()
+void File::sync()
 {
-    if (retryInterrupted([&] { return ::fdatasync(fd_); }) != 0)
+    if (retryInterrupted([&] { return ::fsync(fd_); }) != 0)
         fail(errno);
 }
 

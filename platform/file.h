@@ -29,6 +29,7 @@ struct FileAccess {
     unsigned mode = 0;
     unsigned owner = 0;
     unsigned group = 0;
+    bool operator==(const FileAccess &) const = default;
 };
 
 // A file opened for reading or writing whole blocks. Every failure throws a
@@ -51,6 +52,8 @@ public:
                                          const std::string &shownPath);
     // Standard input, for reading in order.
     static File standardInput();
+    // A descriptor of this process's own (standard output's), shared.
+    static File duplicate(int descriptor);
 
     File(File &&other) noexcept;
     File &operator=(File &&) = delete;
@@ -75,8 +78,8 @@ public:
     // Writes n bytes, in one call where the system takes them all. A block
     // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);
-    // What was written so far, on disk (its size too, not its times).
-    void syncData();
+    // What was written so far, and its permissions and owner, on disk.
+    void sync();
     FileAccess access() const;
     // Takes the permission bits of access, and its owner and group where
     // the system allows; group bits only where the group was taken.
@@ -86,7 +89,9 @@ public:
 
 private:
     explicit File(int fd) : fd_(fd) {}
+    void writeAll(const void *from, std::size_t n);
     int fd_;
+    bool brokenPipeIsAnError_ = false;
 };
 
 // Renames from to to in folder, replacing any file at to in one step;

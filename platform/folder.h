@@ -2,6 +2,8 @@
 
 #include <string>
 
+class File;
+
 // An open folder. Names in it are reached from it, whatever the length of
 // the path that led there, and what it holds can be made to survive a
 // power cut. Every failure throws a FileError; the descriptor is closed by
@@ -18,10 +20,13 @@ public:
     ~Folder();
 
     int descriptor() const { return fd_; }
-    // The names made, renamed and removed in it so far, on disk.
-    void sync() const;
+    // The names made, renamed and removed in it so far, on disk. A folder
+    // that may be added to but not read (a drop box) cannot be synced by
+    // itself: then its whole file system is, through member, a file in it.
+    void sync(const File &member) const;
 
 private:
-    explicit Folder(int fd) : fd_(fd) {}
+    Folder(int fd, bool readable) : fd_(fd), readable_(readable) {}
     int fd_;
+    bool readable_;
 };

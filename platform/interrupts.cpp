@@ -85,8 +85,14 @@ void endWholeOnInterrupt()
     // No SA_RESTART: a write that waits is woken with EINTR. Every other
     // call is made again by the one retry rule (interrupted_call.h).
     action.sa_flags = 0;
-    for (int signal : Signals)
+    for (int signal : Signals) {
+        // A signal ignored when the program started (SIGHUP under nohup,
+        // SIGINT for a job a script started in the background) stays so.
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &action, nullptr);
+    }
 }
 
 WholeStep::WholeStep(Wait wait) : mayWait_(wait == Wait::MayWait)

@@ -15,3 +15,8 @@ inline void putLittleEndian32(std::uint8_t *at, std::uint32_t value)
     putLittleEndian16(at, static_cast<std::uint16_t>(value));
     putLittleEndian16(at + 2, static_cast<std::uint16_t>(value >> 16));
 }
+
+inline std::uint32_t littleEndian32(const std::uint8_t *at)
+{
+    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
+}

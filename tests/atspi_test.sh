@@ -12,6 +12,7 @@ for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 77; }
 
+# shellcheck source=tests/xvfb_display.sh
 source "$here/xvfb_display.sh"
 "$avfgen" "$tmp/clip.avf" --width 32 --height 20 --frames 3 > /dev/null
 

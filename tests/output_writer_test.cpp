@@ -241,3 +241,104 @@ TEST(OutputWriter, AFifoOrALinkToOneIsWrittenIntoAsARedirectionDoes)
         EXPECT_TRUE(S_ISFIFO(after.st_mode));
     }
 }
+
+TEST(OutputWriter, WhatTakesTheNameMeanwhileIsJudgedAsItIsThen)
+{
+    const Bytes video = avfBytes(1, 1, 0, 300);
+    const mode_t mask = ::umask(022);
+    const struct {
+        const char *what;
+        std::function<void(const TempDir &dir)> meanwhile;
+        std::string said;
+        unsigned mode; // of "out" afterwards
+    } cases[] = {
+        {"a file of 0640", [](const TempDir &d) { makeFile(d, 0640); }, "", 0640},
+        {"a FIFO", [](const TempDir &d) { ::mkfifo(pathIn(d).c_str(), 0600); },
+         "became a FIFO or device while it was written; not replaced", S_IFIFO | 0600},
+        {"a video", [&](const TempDir &d) { d.write("out", video); ::chmod(pathIn(d).c_str(), 0644); },
+         "is an [AVF-95] video; not replaced", S_IFREG | 0644},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        std::string said;
+        try {
+            OutputWriter().write(pathIn(dir), [&](File &file) {
+                file.write(Output.data(), Output.size());
+                c.meanwhile(dir);
+            });
+        } catch (const AppError &error) {
+            said = error.what();
+            said = said.substr(said.find(' ') + 1);
+        }
+        EXPECT_EQ(said, c.said) << c.what;
+        struct stat after {};
+        ASSERT_EQ(::lstat(pathIn(dir).c_str(), &after), 0) << c.what;
+        if (c.said.empty()) {
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << c.what;
+            EXPECT_EQ(readBytes(pathIn(dir)), Bytes(Output.begin(), Output.end())) << c.what;
+        } else {
+            EXPECT_EQ(after.st_mode, c.mode) << c.what;
+        }
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"}) << c.what;
+    }
+    ::umask(mask);
+}
+
+TEST(OutputWriter, AReaderThatGoesAwayIsAWriteError)
+{
+    // Were SIGPIPE let through, it would end this test program.
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(pathIn(dir).c_str(), 0600), 0);
+    std::future<void> reader = std::async(std::launch::async, [&] {
+        const int fd = ::open(pathIn(dir).c_str(), O_RDONLY);
+        char some[10];
+        EXPECT_EQ(::read(fd, some, sizeof some), 10);
+        ::close(fd);
+    });
+    const std::string block(1 << 20, 'x');
+    std::string said;
+    try {
+        OutputWriter().write(pathIn(dir), [&](File &file) {
+            for (int i = 0; i < 16; ++i)
+                file.write(block.data(), block.size());
+        });
+    } catch (const FileError &error) {
+        said = error.systemText();
+    }
+    reader.get();
+    EXPECT_EQ(said, "Broken pipe");
+}
+
+TEST(OutputWriter, AsAUserWhoCannotReadEverything)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs root to become another user";
+    // A folder that takes new files but cannot be listed (a drop box) takes
+    // an output; a video that cannot be read is never replaced.
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir.file("drop"));
+    ::chmod(dir.file("drop").c_str(), 01733);
+    std::filesystem::create_directory(dir.file("shared"));
+    ::chmod(dir.file("shared").c_str(), 0777);
+    const Bytes video = avfBytes(1, 1, 0, 300);
+    const std::string locked = dir.write("shared/locked.wav", video);
+    ::chmod(locked.c_str(), 0222);
+    const std::string said = runInChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("could not become nobody");
+        std::string told;
+        for (const std::string &path : {dir.file("drop/out"), locked}) {
+            try {
+                OutputWriter().write(path, Output);
+                told += "written|";
+            } catch (const AppError &error) {
+                told += std::string(error.what()) + "|";
+            }
+        }
+        return told;
+    });
+    EXPECT_EQ(said, "written|" + locked + " cannot be read to see whether it is a video; not replaced|");
+    EXPECT_EQ(readBytes(dir.file("drop/out")), Bytes(Output.begin(), Output.end()));
+    EXPECT_EQ(readBytes(locked), video);
+}

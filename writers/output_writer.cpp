@@ -11,22 +11,24 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
-// Whether the regular file starts with the video signature; a file that
-// cannot be read is not known to.
-bool startsWithSignature(const File &file)
+// Whether a regular file starts with the video signature; a file that
+// cannot be read might.
+enum class Signature { Video, Other, Unknown };
+Signature signatureOf(const File &file)
 {
     try {
         const File reading = file.reopenForReading();
         if (reading.size() < AvfSignature.size())
-            return false;
+            return Signature::Other;
         std::array<char, AvfSignature.size()> start{};
         reading.readAt(start.data(), start.size(), 0);
-        return start == AvfSignature;
+        return start == AvfSignature ? Signature::Video : Signature::Other;
     } catch (const AppError &) {
-        return false;
+        return Signature::Unknown;
     }
 }
 
@@ -44,22 +46,27 @@ std::string temporaryNameFor(const std::string &name)
 // name; an interrupt meanwhile removes it too.
 class TemporaryFile {
 public:
-    TemporaryFile(const Folder &folder, const std::string &name, unsigned mode, const std::string &shownPath)
-        : folder_(folder)
+    // Made readable and writable by its owner alone, until it is whole.
+    TemporaryFile(const Folder &folder, const std::string &name, const std::string &shownPath) : folder_(folder)
     {
         for (;;) {
             name_ = temporaryNameFor(name);
             const WholeStep step;
             noteTemporaryFile(folder.descriptor(), name_.c_str());
-            try {
-                if (std::optional<File> made = File::createNew(folder, name_, mode, shownPath)) {
-                    file_.emplace(std::move(*made));
-                    return;
+            std::optional<File> made = [&] {
+                try {
+                    return File::createNew(folder, name_, 0600, shownPath);
+                } catch (...) {
+                    forgetTemporaryFile();
+                    throw;
                 }
-            } catch (...) {
-                forgetTemporaryFile();
-                throw;
+            }();
+            if (made) {
+                file_.emplace(std::move(*made));
+                return;
             }
+            // The name is another's: never removed on an interrupt.
+            forgetTemporaryFile();
         }
     }
     ~TemporaryFile()
@@ -86,8 +93,9 @@ private:
 
 } // namespace
 
-// What stands at an output's name: nothing, a file to write into, or one
-// to replace with the permissions it has.
+// What stands at an output's name: a file to write into, or else one to
+// replace, with the permissions it has (none for nothing or a link: a new
+// file's).
 struct OutputWriter::Target {
     std::optional<File> writtenInto;
     std::optional<FileAccess> replaced;
@@ -111,7 +119,16 @@ OutputWriter::Target OutputWriter::judge(const Folder &folder, const std::string
     if (!there)
         return {};
     const FileStamp stamp = there->stamp();
-    if (std::any_of(inputs_.begin(), inputs_.end(), [&](const FileStamp &input) { return input.sameFileAs(stamp); }))
+    const std::optional<FileStamp> itself = stampOfNameIn(folder, name);
+    const bool link = itself && itself->kind == FileKind::Link;
+    // A link to this process's own standard output or error
+    // (/dev/stdout) is that descriptor, as a shell takes it.
+    for (const int standard : {1, 2}) {
+        const std::optional<FileStamp> stream = stampOfDescriptor(standard);
+        if (link && stream && stream->sameFileAs(stamp) && !isProtected(stamp))
+            return {File::duplicate(standard), std::nullopt};
+    }
+    if (isProtected(stamp))
         throw OutputRefused(shownPath, "is an input of this run; not replaced");
     switch (stamp.kind) {
     case FileKind::BlockDevice: throw OutputRefused(shownPath, "is a block device; not written");
@@ -120,16 +137,23 @@ OutputWriter::Target OutputWriter::judge(const Folder &folder, const std::string
     case FileKind::CharacterDevice:
     case FileKind::Socket: return {std::move(there), std::nullopt};
     case FileKind::Regular:
-        if (startsWithSignature(*there))
-            throw OutputRefused(shownPath, "is an [AVF-95] video; not replaced");
+        switch (signatureOf(*there)) {
+        case Signature::Video: throw OutputRefused(shownPath, "is an [AVF-95] video; not replaced");
+        case Signature::Unknown: throw OutputRefused(shownPath, "cannot be read to see whether it is a video; not replaced");
+        case Signature::Other: break;
+        }
         break;
     default: break;
     }
     // A link is replaced by a file of its own, with a new file's permissions.
-    const std::optional<FileStamp> itself = stampOfNameIn(folder, name);
-    if (itself && itself->kind == FileKind::Link)
+    if (link)
         return {};
     return {std::nullopt, there->access()};
+}
+
+bool OutputWriter::isProtected(const FileStamp &file) const
+{
+    return std::any_of(inputs_.begin(), inputs_.end(), [&](const FileStamp &input) { return input.sameFileAs(file); });
 }
 
 void OutputWriter::write(const Folder &folder, const std::string &name, const std::string &shownPath,
@@ -137,33 +161,58 @@ void OutputWriter::write(const Folder &folder, const std::string &name, const st
 {
     Target target = judge(folder, name, shownPath);
     if (target.writtenInto) {
-        File into = target.writtenInto->reopenForWriting(shownPath);
+        // A descriptor of our own (standard output) is written as it is;
+        // a FIFO or device, opened for writing.
+        File into = target.writtenInto->stamp().kind == FileKind::Regular
+                        ? std::move(*target.writtenInto)
+                        : target.writtenInto->reopenForWriting(shownPath);
         contents(into);
         into.close();
         return;
     }
-    TemporaryFile made(folder, name, target.replaced ? 0600 : createdFileMode(), shownPath);
+    TemporaryFile made(folder, name, shownPath);
+    const FileAccess created = made.file().access();
+    const FileAccess asNew{createdFileMode(), created.owner, created.group};
     contents(made.file());
-    if (target.replaced)
-        made.file().takeAccess(*target.replaced);
-    made.file().syncData();
-    made.file().close();
+    FileAccess given = target.replaced.value_or(asNew);
+    made.file().takeAccess(given);
+    made.file().sync();
     if (!renameIfFreeIn(folder, made.name(), name, shownPath)) {
-        // Something took the name meanwhile: judged again, as what it is now.
-        judge(folder, name, shownPath);
+        // A name that is taken is judged again right before it is replaced,
+        // as what stands there now.
+        const Target now = judge(folder, name, shownPath);
+        if (now.writtenInto)
+            throw OutputRefused(shownPath, "became a FIFO or device while it was written; not replaced");
+        if (now.replaced.value_or(asNew) != given) {
+            given = now.replaced.value_or(asNew);
+            made.file().takeAccess(given);
+            made.file().sync();
+        }
         renameIn(folder, made.name(), name, shownPath);
     }
     made.renamed();
-    folder.sync();
+    folder.sync(made.file());
+    made.file().close();
 }
 
-void OutputWriter::write(const std::string &path, const WriteContents &contents) const
+std::pair<Folder, std::string> OutputWriter::placeOf(const std::string &path)
 {
     // "out/" and ".." name folders, which a judgement of "." refuses.
     const std::string name = nameOf(path);
     const bool folderItself = name.empty() || name == "." || name == "..";
-    const Folder folder = Folder::open(folderItself ? path : folderOf(path), path);
-    write(folder, folderItself ? "." : name, path, contents);
+    return {Folder::open(folderItself ? path : folderOf(path), path), folderItself ? "." : name};
+}
+
+void OutputWriter::write(const std::string &path, const WriteContents &contents) const
+{
+    const auto [folder, name] = placeOf(path);
+    write(folder, name, path, contents);
+}
+
+void OutputWriter::checkPlace(const std::string &path) const
+{
+    const auto [folder, name] = placeOf(path);
+    judge(folder, name, path);
 }
 
 void OutputWriter::write(const std::string &path, std::string_view contents) const

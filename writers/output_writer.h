@@ -34,9 +34,12 @@ using WriteContents = std::function<void(File &file)>;
 // pictures, the catalogue page. What stands at the output's name is judged
 // by the file opened there, never by a name looked at before:
 // - an input of the same run (by any of its names: a hard or a symbolic
-//   link to it too) or a file that starts with "[AVF-95]" is never replaced;
+//   link to it too) or a file that starts with "[AVF-95]", or one that
+//   cannot be read to tell, is never replaced;
 // - a FIFO or character device, or a link to one, is written into as a
-//   shell's redirection does; a socket, as there, gives the system's words;
+//   shell's redirection does (a reader that goes away is a write error); a
+//   socket, as there, gives the system's words; a link to standard output
+//   or error (/dev/stdout) is that descriptor;
 // - a block device is refused;
 // - a regular file, or a link to one, is replaced whole by a new file
 //   renamed over it, never opened for writing: a link's target is never
@@ -45,8 +48,10 @@ using WriteContents = std::function<void(File &file)>;
 // synced, and renamed into place, so that the name holds the old file or
 // the whole new one, on disk once the write returns; a replaced file's
 // permission bits (less set-id bits) and, where the system allows, its
-// owner and group go over to the new one. The rename is by name: whoever
-// may rename files in that folder may also delete them.
+// owner and group go over to the new one (its group bits only with its
+// group). What stands at a taken name is judged again right before it is
+// replaced; the rename itself is by name: whoever may rename files in that
+// folder may also delete them.
 class OutputWriter {
 public:
     // A file no output of this run may replace; a path that names nothing
@@ -62,9 +67,16 @@ public:
     // The same at a path.
     void write(const std::string &path, const WriteContents &contents) const;
     void write(const std::string &path, std::string_view contents) const;
+    // Throws what write would throw before writing anything, at a path
+    // where an output is planned: a run can say what it would refuse.
+    void checkPlace(const std::string &path) const;
 
 private:
     struct Target;
     Target judge(const Folder &folder, const std::string &name, const std::string &shownPath) const;
+    bool isProtected(const FileStamp &file) const;
+    // The open folder of path and the name in it; a name that stands for a
+    // folder ("out/", "..") is "." in it.
+    static std::pair<Folder, std::string> placeOf(const std::string &path);
     std::vector<FileStamp> inputs_;
 };

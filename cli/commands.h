@@ -21,6 +21,13 @@ struct ExtractOptions {
 int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options);
 // extract --stdout: the one file's WAV file on standard output, for a player.
 int runExtractToStandardOutput(const std::string &file);
+// extract --plan: each file extract would write, and its WAV file's path,
+// each ended by a NUL byte, in order; extract's refusals on standard error,
+// and nothing written.
+int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &options);
+// extract --received: the file's WAV file, made elsewhere, taken from
+// standard input and put in place as extract puts it.
+int runExtractReceived(const RunInput &file, const ExtractOptions &options);
 
 // check: what is wrong with each file; report: a catalogue page of them.
 int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs);

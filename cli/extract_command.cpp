@@ -8,14 +8,17 @@
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/folder_walk.h"
+#include "platform/little_endian.h"
 #include "platform/path_text.h"
 #include "video/loaded_file.h"
 #include "writers/output_writer.h"
 #include "writers/wav_file.h"
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -113,7 +116,102 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     return {};
 }
 
+// A sound file made elsewhere that did not come back whole: told by the
+// video it belongs to.
+class NotReceived : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Reads up to n bytes from in, waiting for them; fewer only at its end.
+std::size_t readUpTo(const File &in, std::uint8_t *to, std::size_t n)
+{
+    std::size_t got = 0;
+    while (got < n) {
+        const std::size_t more = in.readSome(to + got, n - got);
+        if (more == 0)
+            break;
+        got += more;
+    }
+    return got;
+}
+
+// Copies a sound file from in to out, as long as it is one whole sound file
+// of the kind extract writes: its header, then exactly as many samples as
+// the header says, then the end.
+void copyReceivedSound(const File &in, File &out)
+{
+    std::array<std::uint8_t, WavHeaderBytes> header{};
+    const std::size_t got = readUpTo(in, header.data(), header.size());
+    if (got == 0)
+        throw NotReceived("its WAV file did not come back");
+    if (got < header.size() || header != wavHeader(littleEndian32(&header[40])))
+        throw NotReceived("what came back is not its whole WAV file");
+    out.write(header.data(), header.size());
+    std::vector<std::uint8_t> block(1 << 20);
+    for (std::uint64_t left = littleEndian32(&header[40]); left > 0;) {
+        const std::size_t n = readUpTo(in, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size())));
+        if (n == 0)
+            throw NotReceived("what came back is not its whole WAV file");
+        out.write(block.data(), n);
+        left -= n;
+    }
+    if (readUpTo(in, block.data(), 1) != 0)
+        throw NotReceived("what came back is not its whole WAV file");
+}
+
 } // namespace
+
+int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &options)
+{
+    const Batch batch = planJobs(files, options.outputFolder);
+    int status = 0;
+    for (const Job &job : batch.jobs) {
+        const std::string &input = job.input.path;
+        if (job.namedBefore)
+            continue;
+        try {
+            if (!job.refusal.empty())
+                throw AppError(job.refusal);
+            File::openRead(input.c_str());
+            batch.writer.checkPlace(job.soundFile);
+        } catch (const OutputRefused &refused) {
+            reportFailure(refused.path(), refused.reason());
+            status = 1;
+            continue;
+        } catch (const AppError &error) {
+            reportFailure(input, commandLineText(error));
+            status = 1;
+            continue;
+        }
+        printOut(input + '\0' + job.soundFile + '\0');
+    }
+    return status;
+}
+
+int runExtractReceived(const RunInput &file, const ExtractOptions &options)
+{
+    const std::string &input = file.path;
+    const std::string sound = soundFilePath(input, options.outputFolder, file.placeInTree);
+    OutputWriter writer;
+    writer.protect(input);
+    try {
+        if (!options.outputFolder.empty())
+            makeFolders(folderOf(sound));
+        const File in = File::standardInput();
+        writer.write(sound, [&](File &out) { copyReceivedSound(in, out); });
+    } catch (const OutputRefused &refused) {
+        reportFailure(refused.path(), refused.reason());
+        return 1;
+    } catch (const NotReceived &missing) {
+        reportFailure(input, errorBoxText(missing.what()));
+        return 1;
+    } catch (const AppError &error) {
+        reportFailure(sound, commandLineText(error));
+        return 1;
+    }
+    return 0;
+}
 
 int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options)
 {

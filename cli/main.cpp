@@ -156,8 +156,22 @@ int run(int argc, char **argv)
     CLI::Option *skipExisting = extract->add_flag("--skip-existing", extractOptions.skipExisting,
                                                   "leave a WAV file that is there already as it is, and count it apart");
     bool toStandardOutput = false;
-    extract->add_flag("-c,--stdout", toStandardOutput, "write the one FILE's WAV file to standard output (| aplay)")
+    CLI::Option *stdoutFlag =
+        extract->add_flag("-c,--stdout", toStandardOutput, "write the one FILE's WAV file to standard output (| aplay)")
+            ->excludes(skipExisting);
+    bool planOnly = false;
+    bool received = false;
+    CLI::Option *planFlag = extract->add_flag(
+        "--plan", planOnly,
+        "write nothing: each FILE that would be written and its WAV file's path, each ended by a NUL byte, "
+        "and the refusals extract would give");
+    extract->add_flag("--received", received,
+                      "the one FILE's WAV file, made elsewhere, comes on standard input: put it in place as extract "
+                      "does, if it came whole")
+        ->excludes(stdoutFlag)
+        ->excludes(planFlag)
         ->excludes(skipExisting);
+    planFlag->excludes(stdoutFlag);
     CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
@@ -223,11 +237,19 @@ int run(int argc, char **argv)
             checkStandardOutputFor(inputs, extractOptions);
             return runExtractToStandardOutput(inputs.files.front().path);
         }
+        if (command == extract && received) {
+            if (inputs.files.size() != 1)
+                throw UsageError("extract --received: one FILE");
+            return runExtractReceived(inputs.files.front(), extractOptions);
+        }
+
         const int folders = inputs.unreadableFolders > 0 ? 1 : 0;
         if (command == info)
             return std::max(folders, runInfo(inputs.paths(), formatOf(json, jsonLines, csv)));
         if (command == frames)
             return std::max(folders, runFrames(inputs.paths(), formatOf(json, jsonLines, csv)));
+        if (command == extract && planOnly)
+            return std::max(folders, runExtractPlan(inputs.files, extractOptions));
         if (command == extract) {
             extractOptions.jobs = jobsFrom(extractJobs, jobs);
             return std::max(folders, runExtract(inputs.files, extractOptions));

@@ -14,6 +14,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 # tessivar-parallel spreads the work over other machines with these.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, rsync, openssh-client")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "parallel, openssh-client")
 set(CPACK_STRIP_FILES TRUE)
 include(CPack)

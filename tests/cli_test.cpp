@@ -336,6 +336,17 @@ TEST(CliOutputs, AFifoIsWrittenIntoAndDashIsStandardOutput)
     const CliRun page = folder.run({"report", "-o", "-", "good.avf"});
     EXPECT_EQ(page.status, 0) << page.err;
     EXPECT_EQ(page.out.rfind("<!DOCTYPE html>", 0), 0u);
+
+    // A link to standard output (as /dev/stdout is) is that descriptor,
+    // standard output into a file too: the link stays.
+    ASSERT_EQ(::symlink("/proc/self/fd/1", dir.file("stdout").c_str()), 0);
+    CliRunOptions intoFile;
+    intoFile.stdoutTo = dir.file("picture.svg");
+    const CliRun linked = folder.run({"plot", "good.avf", "-o", "stdout"}, intoFile);
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    const std::vector<std::uint8_t> picture = readBytes(dir.file("picture.svg"));
+    EXPECT_EQ(std::string(picture.begin(), picture.end()), got);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("stdout")));
 }
 
 TEST(CliOutputs, BareAndEmptyNamesReadNothingOutsideThem)
@@ -603,6 +614,65 @@ TEST(CliExtract, WriteErrorsNameTheSoundFileInTheSystemsWords)
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_FALSE(fileExists(dir.file("good.wav")));
+}
+
+TEST(CliExtract, APlanSaysWhatWouldBeWrittenAndWritesNothing)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("twin.avf", synthVideo(1, 1));
+    dir.write("twin.wav", synthVideo(1, 1));
+    dir.write("clip.AVF", synthVideo(2, 2));
+    dir.write("clip.avf", synthVideo(1, 1));
+    const CliRun plan = folder.run({"extract", "--plan", "--", "good.avf", "./good.avf", "twin.avf", "clip.avf", "clip.AVF",
+                                    "gone.avf", "-dash"});
+    EXPECT_EQ(plan.status, 1);
+    EXPECT_EQ(plan.out, std::string("good.avf\0good.wav\0clip.avf\0clip.wav\0", 36));
+    EXPECT_EQ(plan.err, errorLine("twin.wav", "is an [AVF-95] video; not replaced")
+                            + errorLine("clip.AVF", "Not written: an earlier file of this run has the same sound file.")
+                            + errorLine("gone.avf", "File not found.") + errorLine("-dash", "File not found."));
+    EXPECT_FALSE(fileExists(dir.file("good.wav")));
+    EXPECT_FALSE(fileExists(dir.file("clip.wav")));
+}
+
+TEST(CliExtract, ASoundFileReceivedIsPutInPlaceOnlyWhole)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const std::string whole = folder.run({"extract", "-c", "good.avf"}).out;
+    ASSERT_EQ(whole.size(), 44u + 132300 + 3 * 1470);
+    const std::string notWhole = errorLine("good.avf", "what came back is not its whole WAV file.");
+    const struct {
+        const char *what;
+        std::string received;
+        std::string err;
+    } cases[] = {
+        {"nothing", "", errorLine("good.avf", "its WAV file did not come back.")},
+        {"a header alone", whole.substr(0, 44), notWhole},
+        {"cut in the samples", whole.substr(0, whole.size() - 1), notWhole},
+        {"more than the header says", whole + "x", notWhole},
+        {"another header", "RIFX" + whole.substr(4), notWhole},
+        {"the whole file", whole, ""},
+    };
+    for (const auto &c : cases) {
+        dir.write("good.wav", "an older sound file");
+        CliRunOptions options;
+        options.stdinBytes = c.received;
+        const CliRun run = folder.run({"extract", "--received", "good.avf"}, options);
+        EXPECT_EQ(run.err, c.err) << c.what;
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.what;
+        const std::vector<std::uint8_t> now = readBytes(dir.file("good.wav"));
+        EXPECT_EQ(std::string(now.begin(), now.end()), c.err.empty() ? whole : "an older sound file") << c.what;
+    }
+    // Under extract's rules: a video where the WAV file goes stays.
+    dir.write("twin.avf", synthVideo(1, 1));
+    dir.write("twin.wav", synthVideo(1, 1));
+    CliRunOptions options;
+    options.stdinBytes = whole;
+    const CliRun twin = folder.run({"extract", "--received", "twin.avf"}, options);
+    EXPECT_EQ(twin.status, 1);
+    EXPECT_EQ(twin.err, errorLine("twin.wav", "is an [AVF-95] video; not replaced"));
+    EXPECT_EQ(readBytes(dir.file("twin.wav")), synthVideo(1, 1));
 }
 
 TEST(CliExtract, AFileNamedTwiceIsDoneOnce)

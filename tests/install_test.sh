@@ -27,6 +27,7 @@ check() { # what, then a command that must succeed
 cmake --install "$build" --prefix "$prefix" > /dev/null || { echo "FAILED: cmake --install"; exit 1; }
 id=org.tessivar.Tessivar
 installed=(bin/tessivar bin/tessivar-cli bin/tessivar-parallel share/man/man1/tessivar.1 share/man/man1/tessivar-cli.1
+           share/man/man1/tessivar-parallel.1
            share/applications/$id.desktop share/mime/packages/$id.xml
            share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml)
 for file in "${installed[@]}"; do
@@ -61,6 +62,8 @@ if (cd "$build" && cpack -G DEB -B "$work/deb" > "$work/cpack.log" 2>&1); then
     depends=$(dpkg-deb --field "$deb" Depends)
     check "depends on Qt's widgets ($depends)" grep -q 'libqt6widgets6' <<< "$depends"
     check "depends on fonts-wine" grep -q 'fonts-wine' <<< "$depends"
+    recommends=$(dpkg-deb --field "$deb" Recommends)
+    check "recommends what tessivar-parallel runs ($recommends)" test "$recommends" = "parallel, openssh-client"
 else
     failed=$((failed + 1))
     echo "FAILED: cpack -G DEB"

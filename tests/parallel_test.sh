@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The multi-host recipe exactly as the README gives it, against a real second
 # host: an sshd started here as the current user, on a free port, with a host
-# key, a client key and a config made in a temporary folder. The jobs go to
-# that host only, with a work folder of their own, so every file really
-# travels both ways although both hosts share one disk.
+# key, a client key and a config made in a temporary folder. Its logins land
+# in the folder "home", on the disk this side uses too, as an NFS home does:
+# whatever a job made, moved or removed there would show. Each run is held
+# against a snapshot of every file, taken before: only the WAV files asked
+# for may be new, and nothing else may change.
 #   parallel_test.sh SOURCE BUILD AVFGEN
 set -uo pipefail
 source_root=$1
 build=$2
 avfgen=$3
 
-for tool in /usr/sbin/sshd ssh parallel rsync; do
+for tool in /usr/sbin/sshd ssh parallel sha256sum; do
     command -v "$tool" > /dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 
@@ -32,8 +34,8 @@ check() {
 ssh-keygen -q -t ed25519 -N '' -f "$tmp/host_key"
 ssh-keygen -q -t ed25519 -N '' -f "$tmp/client_key"
 cp "$tmp/client_key.pub" "$tmp/authorized_keys"
-mkdir -p /run/sshd 2> /dev/null
-for attempt in $(seq 20); do
+mkdir -p /run/sshd "$tmp/home" 2> /dev/null
+for _ in $(seq 20); do
     port=$((20000 + RANDOM % 20000))
     cat > "$tmp/sshd_config" <<CONFIG
 ListenAddress 127.0.0.1
@@ -46,6 +48,8 @@ PermitRootLogin yes
 PasswordAuthentication no
 KbdInteractiveAuthentication no
 SetEnv PATH=$build/cli:$source_root/cli:/usr/local/bin:/usr/bin:/bin
+AcceptEnv TESSIVAR_TEST_BARE
+ForceCommand cd "$tmp/home" && { [ -z "\$TESSIVAR_TEST_BARE" ] || PATH=/usr/bin:/bin; } && eval "\$SSH_ORIGINAL_COMMAND"
 CONFIG
     /usr/sbin/sshd -D -f "$tmp/sshd_config" -h "$tmp/host_key" -p "$port" -E "$tmp/sshd.log" &
     sshd_pid=$!
@@ -70,62 +74,150 @@ Host host1
   StrictHostKeyChecking no
   UserKnownHostsFile $tmp/known_hosts
   BatchMode yes
+Host bare
+  HostName 127.0.0.1
+  Port $port
+  User $(id -un)
+  IdentityFile $tmp/client_key
+  IdentitiesOnly yes
+  StrictHostKeyChecking no
+  UserKnownHostsFile $tmp/known_hosts
+  BatchMode yes
+  SetEnv TESSIVAR_TEST_BARE=1
 CONFIG
 export PARALLEL_SSH="ssh -F $tmp/ssh_config"
 export PATH="$build/cli:$source_root/cli:$PATH"
 check "the second host answers" ssh -F "$tmp/ssh_config" host1 true
 
-# An archive of awkward names, and the WAV files a local extract makes of them.
+# An archive of awkward names in the folder the host's logins land in, and
+# the WAV files a local extract makes of them.
+home=$tmp/home
 names=("plain" "with space" "it's" "-dash" $'caf\xe9' $'new\nline')
-mkdir -p "$tmp/archive/sub" "$tmp/local"
+mkdir -p "$home/archive/sub" "$tmp/local"
 for name in "${names[@]}"; do
-    "$avfgen" "$tmp/archive/sub/$name.avf" --width 4 --height 3 --frames 5 > /dev/null
-    cp -- "$tmp/archive/sub/$name.avf" "$tmp/local/"
+    "$avfgen" "$home/archive/sub/$name.avf" --width 4 --height 3 --frames 5 > /dev/null
+    cp -- "$home/archive/sub/$name.avf" "$tmp/local/"
 done
 (cd "$tmp/local" && tessivar-cli extract -- *.avf > /dev/null 2>&1)
 
-# The README's command, with the test's host and a work folder of its own.
+# Every file below the test's folder, but the local copies, with its bytes'
+# digest: what a run may not change.
+snapshot() {
+    (cd "$tmp" && find home -type f -print0 | sort -z | xargs -0 -r sha256sum --zero)
+}
+# The snapshot of now against the one taken before and the WAV files the
+# run was to write (their paths below $tmp, NUL-ended, in $tmp/asked).
+nothing_else_changed() {
+    cmp -s <(snapshot | sort -z) <({
+        cat "$tmp/before"
+        while IFS= read -r -d '' wav; do
+            (cd "$tmp" && sha256sum --zero -- "$wav")
+        done < "$tmp/asked"
+    } | sort -z)
+}
+remove_wavs() {
+    find "$home" -name '*.wav' -delete
+}
+
+# The README's command, with the test's host instead of its two.
 recipe=$(grep -m1 "| tessivar-parallel " "$source_root/README.md" | sed 's/^ *//')
 check "the README gives the recipe" test -n "$recipe"
-command=${recipe/--sshlogin :,host1,host2/--sshlogin host1 --workdir $tmp/work}
+command=${recipe/--sshlogin :,host1,host2/--sshlogin host1}
 check "the recipe names the hosts as expected" test "$command" != "$recipe"
-(cd "$tmp" && eval "$command") > "$tmp/out" 2>&1
-status=$?
-check "the recipe ends with status 0" test "$status" -eq 0
-for name in "${names[@]}"; do
-    check "the WAV of '$name' came back byte for byte" cmp -s -- "$tmp/local/$name.wav" "$tmp/archive/sub/$name.wav"
+all_wavs() {
+    for name in "${names[@]}"; do printf 'home/archive/sub/%s.wav\0' "$name"; done
+}
+all_wavs > "$tmp/asked"
+
+# From the folder the remote logins land in, with relative paths; with
+# absolute ones; with --workdir naming that folder.
+for way in relative absolute workdir; do
+    remove_wavs
+    snapshot > "$tmp/before"
+    case $way in
+    relative) (cd "$home" && eval "$command") > "$tmp/out" 2>&1 ;;
+    absolute) (cd "$home" && eval "${command/find archive/find \"\$home/archive\"}") > "$tmp/out" 2>&1 ;;
+    workdir) (cd "$home" && eval "$command --workdir \"\$home\"") > "$tmp/out" 2>&1 ;;
+    esac
+    status=$?
+    check "$way paths: status 0, nothing said" test "$status" -eq 0 -a ! -s "$tmp/out"
+    for name in "${names[@]}"; do
+        check "$way paths: the WAV of '$name' came back byte for byte" \
+            cmp -s -- "$tmp/local/$name.wav" "$home/archive/sub/$name.wav"
+    done
+    check "$way paths: every other file as it was, none made or removed" nothing_else_changed
 done
-check "nothing is left in the work folder" test -z "$(ls -A "$tmp/work" 2> /dev/null)"
+
+# What local extract refuses is refused, in its words: a video where the WAV
+# file goes, and the later of two videos with one WAV file. The first in
+# the input's order is written, whichever job ends first.
+remove_wavs
+"$avfgen" "$home/twin.avf" --frames 3 > /dev/null
+"$avfgen" "$home/twin.wav" --frames 4 > /dev/null
+"$avfgen" "$home/clip.avf" --frames 5 --written 2 > /dev/null
+"$avfgen" "$home/clip.AVF" --frames 7 > /dev/null
+mkdir "$tmp/alone"
+cp "$home/twin.avf" "$home/twin.wav" "$home/clip.avf" "$home/clip.AVF" "$tmp/alone/"
+(cd "$tmp/alone" && tessivar-cli extract twin.avf clip.avf clip.AVF) 2>&1 | grep -v ' written, ' > "$tmp/local.out"
+snapshot > "$tmp/before"
+printf 'home/clip.wav\0' > "$tmp/asked"
+printf '%s\0' twin.avf clip.avf clip.AVF | (cd "$home" && tessivar-parallel --sshlogin host1,host1) > "$tmp/out" 2>&1
+status=$?
+check "refusals: status 1" test "$status" -eq 1
+check "refusals: the words of local extract" diff "$tmp/local.out" "$tmp/out"
+check "refusals: the first video's WAV file" cmp -s "$tmp/alone/clip.wav" "$home/clip.wav"
+check "refusals: every other file as it was" nothing_else_changed
 
 # A file the remote extract refuses, and one that is gone before it is sent:
-# both named, a non-zero status, and the others still come back.
-printf 'not a video' > "$tmp/archive/sub/broken.avf"
-rm -f "$tmp/archive/sub/plain.wav"
+# both named once, a non-zero status, and the others still come back.
+printf 'not a video' > "$home/archive/sub/broken.avf"
+rm -f "$home/archive/sub/plain.wav"
 printf '%s\0' archive/sub/broken.avf archive/sub/gone.avf archive/sub/plain.avf |
-    (cd "$tmp" && tessivar-parallel --sshlogin host1 --workdir "$tmp/work") > "$tmp/out" 2>&1
+    (cd "$home" && tessivar-parallel --sshlogin host1) > "$tmp/out" 2>&1
 status=$?
-check "failures give a non-zero status" test "$status" -ne 0
-check "the refused file is named once" test "$(grep -c "archive/sub/broken.avf" "$tmp/out")" -eq 1
+check "failures give status 1" test "$status" -eq 1
+check "the refused file is named once, in extract's words" \
+    test "$(grep -c -x "tessivar-cli: archive/sub/broken.avf: invalid file!" "$tmp/out")" -eq 1
 check "the vanished file is named once" test "$(grep -c "archive/sub/gone.avf" "$tmp/out")" -eq 1
-check "the other file came back" cmp -s "$tmp/local/plain.wav" "$tmp/archive/sub/plain.wav"
+check "the other file came back" cmp -s "$tmp/local/plain.wav" "$home/archive/sub/plain.wav"
 
 # This machine alone: nothing to send, and no warning that nothing is sent.
-rm -f "$tmp/archive/sub/plain.wav"
-printf '%s\0' archive/sub/plain.avf | (cd "$tmp" && tessivar-parallel --sshlogin :) > "$tmp/out" 2>&1
+rm -f "$home/archive/sub/plain.wav"
+printf '%s\0' archive/sub/plain.avf | (cd "$home" && tessivar-parallel --sshlogin :) > "$tmp/out" 2>&1
 status=$?
 check "this machine alone works" test "$status" -eq 0
 check "and warns of nothing" test ! -s "$tmp/out"
-check "its WAV is the local one" cmp -s "$tmp/local/plain.wav" "$tmp/archive/sub/plain.wav"
+check "its WAV is the local one" cmp -s "$tmp/local/plain.wav" "$home/archive/sub/plain.wav"
 tessivar-parallel --help > "$tmp/out" 2>&1
 check "--help tells its own use first" grep -q "^Usage: tessivar-parallel" <(head -1 "$tmp/out")
-check "then GNU parallel's options" grep -q -- "--sshlogin" "$tmp/out"
+check "then GNU parallel's options" grep -q -- "--onall" <(sed 1,/^Other/d "$tmp/out")
+check "--version is Tessivar's" grep -q -x "tessivar-parallel $(tessivar-cli --version | cut -d' ' -f2)" \
+    <(tessivar-parallel --version)
 
-# A host that cannot be reached.
-printf '%s\0' archive/sub/plain.avf |
-    (cd "$tmp" && tessivar-parallel --sshlogin unreachable.invalid --workdir "$tmp/work") > "$tmp/out" 2>&1
-status=$?
-check "an unreachable host gives a non-zero status" test "$status" -ne 0
-check "and says so" grep -q "unreachable.invalid" "$tmp/out"
+# What is missing is said before any file is touched, with its package:
+# GNU parallel here, tessivar-cli on a host, a host that cannot be reached.
+rm -f "$home/archive/sub/plain.wav"
+snapshot > "$tmp/before"
+: > "$tmp/asked"
+mkdir "$tmp/bin"
+for tool in bash sed cat mktemp tr dirname basename nproc ssh tessivar-cli; do
+    ln -s "$(command -v "$tool")" "$tmp/bin/$tool"
+done
+missing() { # WHAT EXPECTED COMMAND...
+    local what=$1 expected=$2
+    shift 2
+    printf '%s\0' archive/sub/plain.avf | (cd "$home" && "$@") > "$tmp/out" 2>&1
+    local status=$?
+    check "$what: status 2" test "$status" -eq 2
+    check "$what: says so" grep -q -F -- "$expected" "$tmp/out"
+    check "$what: nothing touched" nothing_else_changed
+}
+missing "no GNU parallel" "GNU parallel is not installed (Debian package: parallel)" \
+    env PATH="$tmp/bin" bash "$source_root/cli/tessivar-parallel" --sshlogin host1
+missing "no tessivar-cli on the host" "bare: tessivar-cli is not installed there (Debian package: tessivar)" \
+    tessivar-parallel --sshlogin bare
+missing "an unreachable host" "unreachable.invalid: cannot be reached" \
+    tessivar-parallel --sshlogin unreachable.invalid
 
 if [ "$failures" -gt 0 ]; then
     echo "--- last run's output"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +15,15 @@ namespace {
 // The system's error number of the first failed write; 0 while all went well.
 int failure = 0;
 bool closedAtStart = false;
+
+bool intoRegularFile()
+{
+    static const bool regular = [] {
+        struct stat info {};
+        return ::fstat(STDOUT_FILENO, &info) == 0 && S_ISREG(info.st_mode);
+    }();
+    return regular;
+}
 
 void noteFailure(int error)
 {
@@ -41,8 +51,11 @@ void printOut(std::string_view text)
     const WholeStep step(WholeStep::Wait::MayWait);
     std::size_t done = 0;
     while (done < text.size()) {
-        if (done == 0 && interruptCame())
-            return; // nothing of it is out: the step may end here
+        // Once an interrupt came, the step ends when nothing of it is out;
+        // into a pipe or FIFO also part way, as its reader may never read
+        // again. A file's write never waits on a reader: it ends whole.
+        if (interruptCame() && (done == 0 || !intoRegularFile()))
+            return;
         const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR)
             continue;

@@ -28,16 +28,25 @@ unsigned runWorkers(unsigned workers, const std::function<void(unsigned slot)> &
     };
     std::vector<std::thread> threads;
     threads.reserve(workers);
+    // Any other failure to start one (memory that ran out) is the run's,
+    // thrown once the threads already started are joined.
+    std::exception_ptr startFailure;
     for (unsigned slot = 1; slot < workers; ++slot) {
         try {
             threads.push_back(start([&run, slot] { run(slot); }));
         } catch (const std::system_error &) {
             break; // the system gives no more threads: go on with those there are
+        } catch (...) {
+            startFailure = std::current_exception();
+            break;
         }
     }
-    run(0);
+    if (!startFailure)
+        run(0);
     for (std::thread &thread : threads)
         thread.join();
+    if (startFailure)
+        std::rethrow_exception(startFailure);
     if (firstFailure)
         std::rethrow_exception(firstFailure);
     return static_cast<unsigned>(threads.size()) + 1;

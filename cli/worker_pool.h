@@ -12,7 +12,8 @@ std::thread startThread(std::function<void()> work);
 // calling thread and each other on a thread of its own, and waits for all.
 // A thread that cannot be started is done without: its slot does not run,
 // and the work is shared by the slots that do, so work must take its tasks
-// from a common queue. A failure of work on any slot is thrown once all
-// have ended. Returns how many slots ran.
+// from a common queue. Any other failure to start a thread, and a failure
+// of work on any slot, is thrown once the threads started have ended.
+// Returns how many slots ran.
 unsigned runWorkers(unsigned workers, const std::function<void(unsigned slot)> &work,
                     const ThreadStarter &start = startThread);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -41,6 +43,27 @@ TEST(WorkerPool, ThreadsThatCannotStartLeaveTheWorkToTheOthers)
         EXPECT_EQ(done.size(), 50u) << c.workers << " " << c.startable;
         EXPECT_LT(*slots.rbegin(), c.ran) << "only slots that ran took work";
     }
+}
+
+TEST(WorkerPool, AnyOtherFailureToStartIsTheRunsOnceTheOthersAreJoined)
+{
+    // Memory that runs out while a thread starts: thrown from the pool,
+    // never an abort, and the thread started before it is joined.
+    bool started = false;
+    std::atomic<bool> firstEnded{false};
+    const ThreadStarter start = [&](std::function<void()> work) {
+        if (started)
+            throw std::bad_alloc();
+        started = true;
+        return std::thread(std::move(work));
+    };
+    EXPECT_THROW(runWorkers(4, [&](unsigned slot) {
+        if (slot == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            firstEnded = true;
+        }
+    }, start), std::bad_alloc);
+    EXPECT_TRUE(firstEnded);
 }
 
 TEST(TerminalText, ControlsAndInvalidBytesAreEscaped)

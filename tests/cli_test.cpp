@@ -19,6 +19,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -825,6 +826,46 @@ TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
         if (writer >= 0)
             ::close(writer);
     }
+}
+
+TEST(CliInterrupt, ASignalEndsTheRunWhileItsReaderHasStopped)
+{
+    // frames into a FIFO whose reader stopped reading: the run waits in a
+    // write that will never end, and SIGTERM ends it all the same (its last
+    // line may be cut). The test drains the FIFO only if the run is still
+    // there after ten seconds.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("many.avf", synthVideo(8000, 8000));
+    const std::string fifo = dir.file("out.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::atomic<bool> ended{false};
+    std::atomic<bool> drained{false};
+    std::thread drainer([&] {
+        for (int i = 0; i < 1000 && !ended; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        char buffer[65536];
+        while (!ended) {
+            if (::read(reader, buffer, sizeof buffer) > 0)
+                drained = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    CliRunOptions options;
+    options.stdoutTo = fifo;
+    options.interruptSignal = SIGTERM;
+    options.interruptWhen = [&] {
+        int held = 0;
+        return ::ioctl(reader, FIONREAD, &held) == 0 && held >= 60000;
+    };
+    const CliRun run = folder.run({"frames", "many.avf"}, options);
+    ended = true;
+    drainer.join();
+    ::close(reader);
+    EXPECT_EQ(run.signal, SIGTERM);
+    EXPECT_FALSE(drained) << "the run went on only once its output was read";
 }
 
 TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)

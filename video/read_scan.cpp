@@ -109,7 +109,12 @@ std::vector<ScannedRange> readAndScan(const File &file, std::uint64_t size, std:
         readers.push_back(std::make_unique<FileRange>(file, range, size, announced, tuning, listCapacity));
 
     std::vector<std::thread> threads;
-    for (unsigned r = 1; r < count; ++r) {
+    threads.reserve(count);
+    // A thread that fails to start for any other reason than the system
+    // having none (memory that ran out) fails the read, once the threads
+    // already started are joined.
+    std::exception_ptr startFailure;
+    for (unsigned r = 1; r < count && !startFailure; ++r) {
         try {
             if (tuning.threads) {
                 threads.emplace_back(&FileRange::run, readers[r].get());
@@ -117,12 +122,18 @@ std::vector<ScannedRange> readAndScan(const File &file, std::uint64_t size, std:
             }
         } catch (const std::system_error &) {
             // no thread to be had: read it here
+        } catch (...) {
+            startFailure = std::current_exception();
+            break;
         }
         readers[r]->run();
     }
-    readers[0]->run();
+    if (!startFailure)
+        readers[0]->run();
     for (std::thread &thread : threads)
         thread.join();
+    if (startFailure)
+        std::rethrow_exception(startFailure);
 
     for (const auto &reader : readers)
         if (reader->error)

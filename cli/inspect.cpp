@@ -63,14 +63,11 @@ LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTu
         tuning.watch = &watch;
         progress.emplace(watch);
     }
-    LoadResult result = path == StandardInputName ? loadStandardInput(state, tuning)
-                                                  : loadFile(state, path, tuning, StreamReading::ToTheEnd);
+    if (path != StandardInputName)
+        return loadAndCheck(state, path, tuning, StreamReading::ToTheEnd);
+    const LoadResult result = loadStandardInput(state, tuning);
     progress.reset();
-    if (!result.accepted())
-        return result;
-    if (changedWhileRead(state))
-        return changedWhileReadResult();
-    return scanLoaded(state);
+    return result.accepted() ? scanLoaded(state) : result;
 }
 
 bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)

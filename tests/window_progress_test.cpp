@@ -9,6 +9,8 @@
 
 #include <QProgressBar>
 
+#include <fstream>
+
 namespace {
 
 // Counts the paint events a widget gets.
@@ -137,6 +139,41 @@ private slots:
         QCOMPARE(listEntries().size(), 2);
         QVERIFY(QString::fromStdString(window_->loadedFile().fileName).endsWith("/second.avf"));
         QVERIFY(boxes_->take().isEmpty());
+    }
+
+    void aFileChangedWhileItIsReadIsRefused()
+    {
+        holdLoads();
+        const QString path = goodFile("clip.avf", 3);
+        dropAndHold(path);
+        // Grown while its reader is held: the load reads the size it
+        // opened, and refuses what it read.
+        {
+            std::ofstream more(path.toStdString(), std::ios::binary | std::ios::app);
+            more << "more bytes";
+        }
+        latch_->open();
+        settle();
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("File changed while it was read."));
+        QCOMPARE(seen.first().icon, QMessageBox::Critical);
+        expectEmptyWindow();
+    }
+
+    void aRefusedDropCallsOffTheLoadUnderWay()
+    {
+        holdLoads();
+        dropAndHold(goodFile("clip.avf", 3));
+        QVERIFY(dropFiles(window_.get(), {QString::fromStdString(dir_->path() + "/" + std::string(300, 'n'))}));
+        settle();
+        latch_->open();
+        settle();
+        const QVector<SeenBox> seen = boxes_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QString("Path too long: at most 255 bytes."));
+        expectEmptyWindow();
+        QVERIFY(!window_->loader()->busy());
     }
 
     void closingDuringALoadEndsTheWindowAndItsReader()

@@ -40,10 +40,9 @@ void FileLoader::start(const std::string &path, Finished finished, std::shared_p
         this,
         [started, tuning, previous = std::move(previous)]() mutable {
             previous.reset();
-            // Read and scanned: what a drop did on the window's thread.
-            started->result = loadFile(*started->file, started->path, tuning);
-            if (started->result.accepted())
-                started->result = scanLoaded(*started->file);
+            // The command line's load: read, refused when it changed
+            // meanwhile, scanned. A FIFO gives what it holds now.
+            started->result = loadAndCheck(*started->file, started->path, tuning, StreamReading::BySize);
         },
         [this, started] { ended(started); });
     jobs_.push_back(std::move(job));

@@ -257,6 +257,8 @@ void MainWindow::loadFile(const std::string &path)
     std::shared_ptr<const LoadedFile> previous = std::exchange(file_, std::make_shared<LoadedFile>());
     hideProgress();
 
+    // A path refused calls off the load under way too: the window stays empty.
+    loader_->cancel();
     checkWindowPath(path);
     loader_->start(
         path,

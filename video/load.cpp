@@ -143,6 +143,17 @@ LoadResult changedWhileReadResult()
     return failed(LoadOutcome::ChangedWhileRead, "File changed while it was read");
 }
 
+LoadResult loadAndCheck(LoadedFile &state, const std::string &path, const LoadTuning &tuning,
+                        StreamReading streams)
+{
+    const LoadResult read = loadFile(state, path, tuning, streams);
+    if (!read.accepted())
+        return read;
+    if (changedWhileRead(state))
+        return changedWhileReadResult();
+    return scanLoaded(state);
+}
+
 AvfHeader peekHeader(const std::string &path)
 {
     try {

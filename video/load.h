@@ -65,11 +65,15 @@ LoadResult loadStandardInput(LoadedFile &state, const LoadTuning &tuning = {});
 // (scanLoadedFile), telling a failure by its kind as a load does.
 LoadResult scanLoaded(LoadedFile &state);
 
-// A file that changed while it was read, for a front end that refuses it:
-// "File changed while it was read". Best effort: a rewrite in place at the
-// same size and time is not seen.
+// A file that changed while it was read: "File changed while it was read".
+// Best effort: a rewrite in place at the same size and time is not seen.
 bool changedWhileRead(const LoadedFile &state);
 LoadResult changedWhileReadResult();
+
+// The load both programs make of a file: read (loadFile), refused when it
+// changed while it was read, and scanned (scanLoaded).
+LoadResult loadAndCheck(LoadedFile &state, const std::string &path, const LoadTuning &tuning,
+                        StreamReading streams);
 
 // The window holds a dropped path in 255 bytes: a longer one is refused
 // before anything is loaded. Other front ends take any path Linux takes.

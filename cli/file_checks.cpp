@@ -52,7 +52,7 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done)
 {
-    const std::vector<std::string> once = eachFileOnce(files);
+    const std::vector<std::string> &once = files;
     ProgressLine progress(once.size(), true);
     CheckCounts counts;
     counts.checked = once.size();

@@ -3,7 +3,6 @@
 #include "platform/file.h"
 #include "platform/system_info.h"
 
-#include <set>
 
 unsigned workersFor(const std::vector<std::string> &files, unsigned jobs)
 {
@@ -20,16 +19,4 @@ unsigned workersFor(const std::vector<std::string> &files, unsigned jobs)
         jobs = static_cast<unsigned>(std::clamp<std::uint64_t>(byMemory, 1, coreCount()));
     }
     return std::min<unsigned>({jobs, static_cast<unsigned>(std::max<std::size_t>(files.size(), 1)), MaxJobs});
-}
-
-std::vector<std::string> eachFileOnce(const std::vector<std::string> &files)
-{
-    std::vector<std::string> once;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
-    for (const std::string &file : files) {
-        const std::optional<FileStamp> stamp = stampOf(file.c_str());
-        if (!stamp || !stamp->regular() || seen.insert({stamp->device, stamp->inode}).second)
-            once.push_back(file);
-    }
-    return once;
 }

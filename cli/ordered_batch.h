@@ -22,11 +22,6 @@ inline constexpr unsigned MaxJobs = 256;
 // largest input's, would take more than half of the memory available.
 unsigned workersFor(const std::vector<std::string> &files, unsigned jobs);
 
-// The files without those named a second time: a regular file already named
-// under this or another name (a.avf, then ./a.avf) is left out. A FIFO or
-// device is read each time it is named, as cat reads it.
-std::vector<std::string> eachFileOnce(const std::vector<std::string> &files);
-
 // Runs work(i, state, tuning) for each of count files on workers workers,
 // each keeping its loaded-file state from one file to the next. done(i,
 // result) is called in order of i, one call at a time, as soon as the

@@ -8,6 +8,8 @@
 #include "platform/path_text.h"
 #include "video/load.h"
 
+#include <set>
+
 namespace {
 
 // The list's bytes, from a file or standard input, to its end.
@@ -26,6 +28,26 @@ std::string listBytes(const std::string &path)
 }
 
 } // namespace
+
+std::string foldedName(const std::string &path)
+{
+    if (path == StandardInputName || path.empty())
+        return path;
+    std::string folded = path.front() == '/' ? "/" : "";
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string_view part = std::string_view(path).substr(at, slash - at);
+        if (!part.empty() && part != ".")
+            folded.append(part).push_back('/');
+        at = slash + 1;
+    }
+    if (folded.size() > 1)
+        folded.pop_back();
+    if (folded.empty())
+        return ".";
+    // The file named "-" is never standard input.
+    return folded == StandardInputName ? "./-" : folded;
+}
 
 std::vector<std::string> RunInputs::paths() const
 {
@@ -65,10 +87,15 @@ RunInputs gatherInputs(const InputSources &sources)
         named.insert(named.end(), listed.begin(), listed.end());
     }
     RunInputs inputs;
+    std::set<std::string> seen;
+    const auto take = [&](RunInput input) {
+        if (seen.insert(foldedName(input.path)).second)
+            inputs.files.push_back(std::move(input));
+    };
     for (const std::string &path : named) {
         const std::optional<FileStamp> stamp = path == StandardInputName ? std::nullopt : stampOf(path.c_str());
         if (!sources.recursive || !stamp || stamp->kind != FileKind::Folder) {
-            inputs.files.push_back({path, nameOf(path)});
+            take({path, nameOf(path)});
             continue;
         }
         const std::size_t rootLength = path.back() == '/' ? path.size() : path.size() + 1;
@@ -76,7 +103,7 @@ RunInputs gatherInputs(const InputSources &sources)
             path,
             [&](const std::string &found) {
                 if (hasVideoExtension(found))
-                    inputs.files.push_back({found, found.substr(rootLength)});
+                    take({found, found.substr(rootLength)});
             },
             [&](const std::string &folder, const std::string &error) {
                 reportFailure(folder, error + ".");

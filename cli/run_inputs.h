@@ -35,9 +35,16 @@ std::vector<std::string> namesInList(std::string_view list, bool nullEnded);
 
 // The run's files in order: the FILEs, then the list's names; with
 // recursive, each folder among them gives the files below it whose names end
-// in ".avf" (any case), in byte order. A list that cannot be read is a
-// UsageError.
+// in ".avf" (any case), in byte order. Each name is one input, and a name
+// given again (equal once folded) is the same input, given once; two names
+// of one file (a hard or symbolic link) are two inputs. A list that cannot
+// be read is a UsageError.
 RunInputs gatherInputs(const InputSources &sources);
+
+// A path with "." parts and repeated "/" folded away ("./a//b" is "a/b"),
+// so that two spellings of one name are seen as one; ".." stays, as a link
+// may stand before it. "-" is standard input; the file "./-" stays itself.
+std::string foldedName(const std::string &path);
 
 // Whether a name ends in ".avf", in any case.
 bool hasVideoExtension(const std::string &path);

@@ -66,6 +66,17 @@ TEST(WorkerPool, AnyOtherFailureToStartIsTheRunsOnceTheOthersAreJoined)
     EXPECT_TRUE(firstEnded);
 }
 
+TEST(RunInputs, NamesAreFoldedToTellTwoSpellingsOfOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.avf", "a.avf"},      {"./a.avf", "a.avf"},     {"d//a.avf", "d/a.avf"}, {"./d/./a.avf", "d/a.avf"},
+        {"/d/a.avf", "/d/a.avf"}, {"//d/a.avf", "/d/a.avf"}, {"/", "/"},            {"d/../a.avf", "d/../a.avf"},
+        {"-", "-"},              {"./-", "./-"},           {".//-", "./-"},         {"", ""},
+    };
+    for (const auto &[path, folded] : cases)
+        EXPECT_EQ(foldedName(path), folded) << path;
+}
+
 TEST(TerminalText, ControlsAndInvalidBytesAreEscaped)
 {
     const std::pair<std::string, std::string> cases[] = {

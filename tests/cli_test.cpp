@@ -914,6 +914,45 @@ TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)
     }
 }
 
+TEST(CliArchive, OneRuleForTheInputsOfEveryCommand)
+{
+    // A name given again (./good.avf) is one input; a hard and a symbolic
+    // link are inputs of their own; "-" is standard input and "./-" the
+    // file of that name. Every command and format counts the same rows.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::link(dir.file("good.avf").c_str(), dir.file("hard.avf").c_str()), 0);
+    ASSERT_EQ(::symlink("good.avf", dir.file("soft.avf").c_str()), 0);
+    dir.write("-", synthVideo(1, 1));
+    const std::vector<std::string> names = {"good.avf", "./good.avf", ".//good.avf", "hard.avf", "soft.avf", "-", "./-"};
+    const std::vector<std::string> rows = {"good.avf", "hard.avf", "soft.avf", "-", "./-"};
+    const std::vector<std::uint8_t> video = synthVideo(2, 2);
+    CliRunOptions withInput;
+    withInput.stdinBytes = std::string(video.begin(), video.end());
+    for (const char *command : {"info", "frames", "check"}) {
+        std::vector<std::string> args = {command, "--json", "--"};
+        args.insert(args.end(), names.begin(), names.end());
+        const CliRun run = folder.run(args, withInput);
+        EXPECT_EQ(run.status, 0) << command << run.err;
+        std::vector<std::string> paths;
+        for (const auto &row : nlohmann::json::parse(run.out))
+            paths.push_back(row.at("path"));
+        EXPECT_EQ(paths, rows) << command;
+    }
+    std::vector<std::string> args = {"report", "-o", "page.html", "--"};
+    args.insert(args.end(), names.begin(), names.end());
+    const CliRun report = folder.run(args, withInput);
+    EXPECT_EQ(report.status, 0) << report.err;
+    const std::vector<std::uint8_t> page = readBytes(dir.file("page.html"));
+    EXPECT_NE(std::string(page.begin(), page.end()).find("<h1>5 files, 5 ok"), std::string::npos);
+    // extract: standard input has no name to give a WAV file.
+    const CliRun extract = folder.run({"extract", "--", "good.avf", "./good.avf", "hard.avf", "soft.avf", "./-"});
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(extract.err, "4 written, 0 failed\n");
+    for (const char *wav : {"good.wav", "hard.wav", "soft.wav", "-.wav"})
+        EXPECT_TRUE(fileExists(dir.file(wav))) << wav;
+}
+
 TEST(CliArchive, ListsAndNamesMakeOneRun)
 {
     CliFolder folder;

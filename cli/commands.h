@@ -26,7 +26,9 @@ int runExtractToStandardOutput(const std::string &file);
 // and nothing written.
 int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &options);
 // extract --received: the file's WAV file, made elsewhere, taken from
-// standard input and put in place as extract puts it.
+// standard input and put in place as extract puts it. Its status is 3 when
+// no whole sound file came (the sender's failure, most likely), 1 when it
+// came and could not be put in place.
 int runExtractReceived(const RunInput &file, const ExtractOptions &options);
 
 // check: what is wrong with each file; report: a catalogue page of them.

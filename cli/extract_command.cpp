@@ -136,10 +136,9 @@ std::size_t readUpTo(const File &in, std::uint8_t *to, std::size_t n)
     return got;
 }
 
-// Copies a sound file from in to out, as long as it is one whole sound file
-// of the kind extract writes: its header, then exactly as many samples as
-// the header says, then the end.
-void copyReceivedSound(const File &in, File &out)
+// The header of a sound file made elsewhere, read before anything is
+// written: nothing at all, or not the header extract writes, is not one.
+std::array<std::uint8_t, WavHeaderBytes> receivedHeader(const File &in)
 {
     std::array<std::uint8_t, WavHeaderBytes> header{};
     const std::size_t got = readUpTo(in, header.data(), header.size());
@@ -147,6 +146,13 @@ void copyReceivedSound(const File &in, File &out)
         throw NotReceived("its WAV file did not come back");
     if (got < header.size() || header != wavHeader(littleEndian32(&header[40])))
         throw NotReceived("what came back is not its whole WAV file");
+    return header;
+}
+
+// Copies the rest of a sound file from in to out after its header: exactly
+// as many samples as the header says, then the end.
+void copyReceivedSound(const std::array<std::uint8_t, WavHeaderBytes> &header, const File &in, File &out)
+{
     out.write(header.data(), header.size());
     std::vector<std::uint8_t> block(1 << 20);
     for (std::uint64_t left = littleEndian32(&header[40]); left > 0;) {
@@ -174,13 +180,19 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
             if (!job.refusal.empty())
                 throw AppError(job.refusal);
             File::openRead(input.c_str());
+        } catch (const AppError &error) {
+            reportFailure(input, commandLineText(error));
+            status = 1;
+            continue;
+        }
+        try {
             batch.writer.checkPlace(job.soundFile);
         } catch (const OutputRefused &refused) {
             reportFailure(refused.path(), refused.reason());
             status = 1;
             continue;
         } catch (const AppError &error) {
-            reportFailure(input, commandLineText(error));
+            reportFailure(job.soundFile, commandLineText(error));
             status = 1;
             continue;
         }
@@ -196,16 +208,18 @@ int runExtractReceived(const RunInput &file, const ExtractOptions &options)
     OutputWriter writer;
     writer.protect(input);
     try {
+        const File in = File::standardInput();
+        // Nothing is opened for writing before a sound file's header came.
+        const auto header = receivedHeader(in);
         if (!options.outputFolder.empty())
             makeFolders(folderOf(sound));
-        const File in = File::standardInput();
-        writer.write(sound, [&](File &out) { copyReceivedSound(in, out); });
+        writer.write(sound, [&](File &out) { copyReceivedSound(header, in, out); });
     } catch (const OutputRefused &refused) {
         reportFailure(refused.path(), refused.reason());
         return 1;
     } catch (const NotReceived &missing) {
         reportFailure(input, errorBoxText(missing.what()));
-        return 1;
+        return 3;
     } catch (const AppError &error) {
         reportFailure(sound, commandLineText(error));
         return 1;

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,11 +72,32 @@ void drain(int outFd, int errFd, CliRun &run)
     }
 }
 
+// The program as another user can run it: a copy in a folder anyone may
+// enter, as the build may lie in a folder only its owner may (a clone in a
+// 0700 folder). Made once, removed when the tests end.
+std::string programAnyoneRuns()
+{
+    static const std::string copy = [] {
+        char folder[] = "/tmp/tessivar-cli-XXXXXX";
+        if (!::mkdtemp(folder) || ::chmod(folder, 0755) != 0)
+            return std::string(TESSIVAR_CLI);
+        const std::string path = std::string(folder) + "/tessivar-cli";
+        const std::string command = "cp '" TESSIVAR_CLI "' '" + path + "' && chmod 0755 '" + path + "'";
+        if (std::system(command.c_str()) != 0)
+            return std::string(TESSIVAR_CLI);
+        static const std::string removed = folder;
+        std::atexit([] { std::system(("rm -rf '" + removed + "'").c_str()); });
+        return path;
+    }();
+    return copy;
+}
+
 } // namespace
 
 CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options)
 {
-    std::vector<std::string> argv = {TESSIVAR_CLI};
+    const bool asNobody = options.asNobodyWhenRoot && ::geteuid() == 0;
+    std::vector<std::string> argv = {asNobody ? programAnyoneRuns() : std::string(TESSIVAR_CLI)};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = environmentFor(options);
     std::vector<char *> argp = pointersTo(argv);

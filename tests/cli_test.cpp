@@ -661,7 +661,7 @@ TEST(CliExtract, ASoundFileReceivedIsPutInPlaceOnlyWhole)
         options.stdinBytes = c.received;
         const CliRun run = folder.run({"extract", "--received", "good.avf"}, options);
         EXPECT_EQ(run.err, c.err) << c.what;
-        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 3) << c.what;
         const std::vector<std::uint8_t> now = readBytes(dir.file("good.wav"));
         EXPECT_EQ(std::string(now.begin(), now.end()), c.err.empty() ? whole : "an older sound file") << c.what;
     }

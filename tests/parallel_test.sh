@@ -64,17 +64,11 @@ CONFIG
     : > "$tmp/sshd.log"
 done
 [ -n "$sshd_pid" ] || { echo "FAILED: no sshd could be started"; cat "$tmp/sshd.log"; exit 1; }
+# "bare" is the same host, whose logins find no tessivar-cli.
 cat > "$tmp/ssh_config" <<CONFIG
-Host host1
-  HostName 127.0.0.1
-  Port $port
-  User $(id -un)
-  IdentityFile $tmp/client_key
-  IdentitiesOnly yes
-  StrictHostKeyChecking no
-  UserKnownHostsFile $tmp/known_hosts
-  BatchMode yes
 Host bare
+  SetEnv TESSIVAR_TEST_BARE=1
+Host host1 bare
   HostName 127.0.0.1
   Port $port
   User $(id -un)
@@ -83,7 +77,6 @@ Host bare
   StrictHostKeyChecking no
   UserKnownHostsFile $tmp/known_hosts
   BatchMode yes
-  SetEnv TESSIVAR_TEST_BARE=1
 CONFIG
 export PARALLEL_SSH="ssh -F $tmp/ssh_config"
 export PATH="$build/cli:$source_root/cli:$PATH"
@@ -190,7 +183,7 @@ check "and warns of nothing" test ! -s "$tmp/out"
 check "its WAV is the local one" cmp -s "$tmp/local/plain.wav" "$home/archive/sub/plain.wav"
 tessivar-parallel --help > "$tmp/out" 2>&1
 check "--help tells its own use first" grep -q "^Usage: tessivar-parallel" <(head -1 "$tmp/out")
-check "then GNU parallel's options" grep -q -- "--onall" <(sed 1,/^Other/d "$tmp/out")
+check "then the GNU parallel it runs on" grep -q "^It runs on GNU parallel" "$tmp/out"
 check "--version is Tessivar's" grep -q -x "tessivar-parallel $(tessivar-cli --version | cut -d' ' -f2)" \
     <(tessivar-parallel --version)
 
@@ -203,7 +196,7 @@ mkdir "$tmp/bin"
 for tool in bash sed cat mktemp tr dirname basename nproc ssh tessivar-cli; do
     ln -s "$(command -v "$tool")" "$tmp/bin/$tool"
 done
-missing() { # WHAT EXPECTED COMMAND...
+missing() { # WHAT EXPECTED COMMAND... (or an option refused)
     local what=$1 expected=$2
     shift 2
     printf '%s\0' archive/sub/plain.avf | (cd "$home" && "$@") > "$tmp/out" 2>&1
@@ -218,6 +211,18 @@ missing "no tessivar-cli on the host" "bare: tessivar-cli is not installed there
     tessivar-parallel --sshlogin bare
 missing "an unreachable host" "unreachable.invalid: cannot be reached" \
     tessivar-parallel --sshlogin unreachable.invalid
+
+# Options that would send files or change what a job is: refused before
+# anything runs; GNU parallel's own settings ($PARALLEL) add nothing.
+for option in "-N 2" "-X" "--pipe" "-P 4" "--transferf {} --clean" "--bogus"; do
+    read -ra words <<< "$option"
+    missing "$option" "not an option of tessivar-parallel" tessivar-parallel --sshlogin host1 "${words[@]}"
+done
+printf 'home/archive/sub/plain.wav\0' > "$tmp/asked"
+printf '%s\0' archive/sub/plain.avf |
+    (cd "$home" && PARALLEL='-S host1 --trc {.}.wav' tessivar-parallel --sshlogin :) > "$tmp/out" 2>&1
+check "\$PARALLEL adds nothing: status 0" test "$?" -eq 0
+check "\$PARALLEL adds nothing: nothing else changed" nothing_else_changed
 
 if [ "$failures" -gt 0 ]; then
     echo "--- last run's output"

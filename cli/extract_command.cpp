@@ -84,6 +84,25 @@ Outcome failure(const std::string &path, std::string text)
     return {Outcome::Kind::Failed, path, std::move(text)};
 }
 
+// What a WAV file that could not be put at sound says, called where the
+// failure is being caught: a refusal names the place and says why, any
+// other error names the sound file in the system's words.
+Outcome placingFailure(const std::string &sound)
+{
+    try {
+        throw;
+    } catch (const OutputRefused &refused) {
+        return failure(refused.path(), refused.reason());
+    } catch (const AppError &error) {
+        return failure(sound, commandLineText(error));
+    }
+}
+
+void report(const Outcome &failed)
+{
+    reportFailure(failed.path, failed.text);
+}
+
 // One input: load, plan, write.
 Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputWriter &writer,
                    const LoadTuning &tuning, bool alone)
@@ -108,10 +127,8 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
         if (!options.outputFolder.empty())
             makeFolders(folderOf(plan.outputPath));
         writeWav(plan, state.snapshot, writer);
-    } catch (const OutputRefused &refused) {
-        return failure(refused.path(), refused.reason());
-    } catch (const AppError &error) {
-        return failure(plan.outputPath, commandLineText(error));
+    } catch (const AppError &) {
+        return placingFailure(plan.outputPath);
     }
     return {};
 }
@@ -187,12 +204,8 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
         }
         try {
             batch.writer.checkPlace(job.soundFile);
-        } catch (const OutputRefused &refused) {
-            reportFailure(refused.path(), refused.reason());
-            status = 1;
-            continue;
-        } catch (const AppError &error) {
-            reportFailure(job.soundFile, commandLineText(error));
+        } catch (const AppError &) {
+            report(placingFailure(job.soundFile));
             status = 1;
             continue;
         }
@@ -214,14 +227,11 @@ int runExtractReceived(const RunInput &file, const ExtractOptions &options)
         if (!options.outputFolder.empty())
             makeFolders(folderOf(sound));
         writer.write(sound, [&](File &out) { copyReceivedSound(header, in, out); });
-    } catch (const OutputRefused &refused) {
-        reportFailure(refused.path(), refused.reason());
-        return 1;
     } catch (const NotReceived &missing) {
         reportFailure(input, errorBoxText(missing.what()));
         return 3;
-    } catch (const AppError &error) {
-        reportFailure(sound, commandLineText(error));
+    } catch (const AppError &) {
+        report(placingFailure(sound));
         return 1;
     }
     return 0;

@@ -63,11 +63,10 @@ LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTu
         tuning.watch = &watch;
         progress.emplace(watch);
     }
-    if (path != StandardInputName)
-        return loadAndCheck(state, path, tuning, StreamReading::ToTheEnd);
-    const LoadResult result = loadStandardInput(state, tuning);
+    const LoadResult read = path == StandardInputName ? loadStandardInput(state, tuning)
+                                                      : loadFile(state, path, tuning, StreamReading::ToTheEnd);
     progress.reset();
-    return result.accepted() ? scanLoaded(state) : result;
+    return checkedAndScanned(state, read);
 }
 
 bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)

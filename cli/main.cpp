@@ -242,7 +242,6 @@ int run(int argc, char **argv)
                 throw UsageError("extract --received: one FILE");
             return runExtractReceived(inputs.files.front(), extractOptions);
         }
-
         const int folders = inputs.unreadableFolders > 0 ? 1 : 0;
         if (command == info)
             return std::max(folders, runInfo(inputs.paths(), formatOf(json, jsonLines, csv)));

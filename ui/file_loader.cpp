@@ -42,7 +42,7 @@ void FileLoader::start(const std::string &path, Finished finished, std::shared_p
             previous.reset();
             // The command line's load: read, refused when it changed
             // meanwhile, scanned. A FIFO gives what it holds now.
-            started->result = loadAndCheck(*started->file, started->path, tuning, StreamReading::BySize);
+            started->result = checkedAndScanned(*started->file, loadFile(*started->file, started->path, tuning));
         },
         [this, started] { ended(started); });
     jobs_.push_back(std::move(job));

@@ -143,10 +143,8 @@ LoadResult changedWhileReadResult()
     return failed(LoadOutcome::ChangedWhileRead, "File changed while it was read");
 }
 
-LoadResult loadAndCheck(LoadedFile &state, const std::string &path, const LoadTuning &tuning,
-                        StreamReading streams)
+LoadResult checkedAndScanned(LoadedFile &state, const LoadResult &read)
 {
-    const LoadResult read = loadFile(state, path, tuning, streams);
     if (!read.accepted())
         return read;
     if (changedWhileRead(state))

@@ -70,10 +70,9 @@ LoadResult scanLoaded(LoadedFile &state);
 bool changedWhileRead(const LoadedFile &state);
 LoadResult changedWhileReadResult();
 
-// The load both programs make of a file: read (loadFile), refused when it
-// changed while it was read, and scanned (scanLoaded).
-LoadResult loadAndCheck(LoadedFile &state, const std::string &path, const LoadTuning &tuning,
-                        StreamReading streams);
+// What both programs do after a read that gave read: a file that changed
+// while it was read is refused, an accepted one is scanned (scanLoaded).
+LoadResult checkedAndScanned(LoadedFile &state, const LoadResult &read);
 
 // The window holds a dropped path in 255 bytes: a longer one is refused
 // before anything is loaded. Other front ends take any path Linux takes.

@@ -180,6 +180,13 @@ std::string CataloguePage::linkTo(const std::string &file) const
 
 void CataloguePage::add(const FileCheck &check)
 {
+    if (check.unread) {
+        ++unreadCount_;
+        const Problem &finding = check.problems.front();
+        unread_ += "<li title=\"" + xmlEscaped(finding.code) + "\">" + nameHtml(check.path) + ": " + xmlEscaped(finding.text)
+                 + "</li>\n";
+        return;
+    }
     ++files_;
     withProblems_ += !check.problems.empty();
     std::set<std::string> codes;
@@ -228,6 +235,9 @@ std::vector<std::string> CataloguePage::pieces() const
     head += "</style>\n</head>\n<body>\n";
     head += "<h1>" + counted(files_, "file", "files") + ", " + std::to_string(files_ - withProblems_) + " ok, "
           + std::to_string(withProblems_) + " with problems</h1>\n";
+    if (unreadCount_ > 0)
+        head += "<section id=\"unread\"><h2>" + std::to_string(unreadCount_) + " could not be read</h2>\n<ul>\n" + unread_
+              + "</ul></section>\n";
     for (const auto &code : codes)
         head += "<span id=\"only-" + classOf(code.first) + "\"></span>\n";
     head += "<p id=\"summary\">";

@@ -19,6 +19,7 @@ public:
     // names are taken from workingFolder.
     CataloguePage(std::string pageFolder, std::string workingFolder);
 
+    // A file's row; what a walk could not read goes above the table.
     void add(const FileCheck &check);
 
     // The page, in pieces to be written one after the other.
@@ -30,6 +31,8 @@ private:
     std::string pageFolder_;
     std::string workingFolder_;
     std::string rows_;
+    std::string unread_;
+    std::size_t unreadCount_ = 0;
     std::size_t files_ = 0;
     std::size_t withProblems_ = 0;
     std::map<std::string, std::size_t> filesWithCode_;

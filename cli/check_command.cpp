@@ -1,5 +1,6 @@
 // check: what is wrong with each file, one line a problem, or "ok".
 #include "commands.h"
+#include "diagnostics.h"
 #include "file_checks.h"
 #include "json_path.h"
 #include "json_records.h"
@@ -13,12 +14,15 @@
 
 #include <unistd.h>
 
-int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs)
+int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jobs)
 {
     const bool terminal = isTerminal(STDOUT_FILENO);
     JsonRecords records(format == TableFormat::JsonLines);
     const bool json = format == TableFormat::Json || format == TableFormat::JsonLines;
     const CheckCounts counts = checkFiles(files, jobs, false, [&](const FileCheck &check) {
+        // What a walk could not read is no file's verdict: told as a failure.
+        if (check.unread)
+            reportFailure(check.path, check.problems.front().text);
         if (json) {
             nlohmann::ordered_json entry;
             putPath(entry, check.path);
@@ -28,6 +32,8 @@ int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned
             records.add(entry);
             return;
         }
+        if (check.unread)
+            return;
         const std::string name = shownName(check.path, terminal);
         std::string lines = check.problems.empty() ? name + ": ok\n" : "";
         for (const Problem &problem : check.problems)
@@ -36,9 +42,11 @@ int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned
     });
     if (json)
         records.finish();
-    if (counts.checked == 0)
+    const std::string unread = counts.unread > 0 ? ", " + std::to_string(counts.unread) + " could not be read" : "";
+    if (counts.checked == 0 && counts.unread == 0)
         std::fputs("0 files\n", stderr);
-    else if (counts.checked > 1)
-        std::fprintf(stderr, "%zu ok, %zu with problems\n", counts.checked - counts.withProblems, counts.withProblems);
-    return counts.withProblems > 0 ? 1 : 0;
+    else if (counts.checked + counts.unread > 1)
+        std::fprintf(stderr, "%zu ok, %zu with problems%s\n", counts.checked - counts.withProblems, counts.withProblems,
+                     unread.c_str());
+    return counts.withProblems + counts.unread > 0 ? 1 : 0;
 }

@@ -10,8 +10,8 @@
 // The subcommands. Each returns the program's exit status: 0 when every
 // file succeeded, 1 when any failed.
 
-int runInfo(const std::vector<std::string> &files, TableFormat format);
-int runFrames(const std::vector<std::string> &files, TableFormat format);
+int runInfo(const std::vector<RunInput> &files, TableFormat format);
+int runFrames(const std::vector<RunInput> &files, TableFormat format);
 
 struct ExtractOptions {
     std::string outputFolder; // empty: beside each input
@@ -32,8 +32,8 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
 int runExtractReceived(const RunInput &file, const ExtractOptions &options);
 
 // check: what is wrong with each file; report: a catalogue page of them.
-int runCheck(const std::vector<std::string> &files, TableFormat format, unsigned jobs);
-int runReport(const std::vector<std::string> &files, const std::string &output, unsigned jobs);
+int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jobs);
+int runReport(const std::vector<RunInput> &files, const std::string &output, unsigned jobs);
 
 struct PlotOptions;
 // Writes the picture to output, "-" for standard output.

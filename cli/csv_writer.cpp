@@ -35,24 +35,25 @@ public:
     {
         const std::string path = csvField(report.path);
         if (!report.error.empty()) {
-            // A row of its own, its numbers empty, its error last.
-            printOut(path + std::string(columns_.size() - 2, ',') + "," + csvField(report.error) + "\n");
+            // A row of its own, its numbers empty, its error and code last.
+            printOut(path + std::string(columns_.size() - 3, ',') + "," + csvField(report.error) + ","
+                     + csvField(report.errorCode) + "\n");
             return;
         }
         if (report.listsFrames) {
             std::string rows;
-            for (std::size_t k = 0; k < report.frameCount; ++k)
-                rows += path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + ",\n";
+            for (std::size_t k = 0; k < report.frames.size(); ++k)
+                rows += path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + ",,\n";
             printOut(rows);
             return;
         }
         std::string row = path;
-        for (std::size_t c = 1; c + 1 < columns_.size(); ++c) {
+        for (std::size_t c = 1; c + 2 < columns_.size(); ++c) {
             const auto number = std::find_if(report.numbers.begin(), report.numbers.end(),
                                              [&](const ReportNumber &n) { return columns_[c] == n.key; });
             row += "," + (number == report.numbers.end() ? std::string() : std::to_string(number->value));
         }
-        printOut(row + ",\n");
+        printOut(row + ",,\n");
     }
 
 private:

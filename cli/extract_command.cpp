@@ -52,7 +52,7 @@ Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFold
     Batch batch;
     std::vector<std::optional<FileIdentity>> identities;
     for (const RunInput &file : files) {
-        const std::optional<FileStamp> input = stampOf(file.path.c_str());
+        const std::optional<FileStamp> input = file.finding ? std::nullopt : stampOf(file.path.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input)
             batch.writer.protect(*input);
@@ -193,6 +193,11 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
         const std::string &input = job.input.path;
         if (job.namedBefore)
             continue;
+        if (job.input.finding) {
+            reportFailure(input, job.input.finding->text);
+            status = 1;
+            continue;
+        }
         try {
             if (!job.refusal.empty())
                 throw AppError(job.refusal);
@@ -217,6 +222,10 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
 int runExtractReceived(const RunInput &file, const ExtractOptions &options)
 {
     const std::string &input = file.path;
+    if (file.finding) {
+        reportFailure(input, file.finding->text);
+        return 1;
+    }
     const std::string sound = soundFilePath(input, options.outputFolder, file.placeInTree);
     OutputWriter writer;
     writer.protect(input);
@@ -245,11 +254,8 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
     std::size_t written = 0;
     std::size_t alreadyThere = 0;
     std::size_t failed = 0;
-    std::vector<std::string> paths;
-    for (const RunInput &file : files)
-        paths.push_back(file.path);
-    runInOrder<Outcome>(
-        jobs.size(), workersFor(paths, options.jobs),
+    runBatch<Outcome>(
+        files, options.jobs,
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
             return extractOne(state, jobs[i], options, batch.writer, tuning, jobs.size() == 1);
         },
@@ -262,7 +268,7 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
             alreadyThere += result.kind == Outcome::Kind::AlreadyThere;
             progress.advance(jobs[i].input.path);
         },
-        [&](std::size_t i, const std::exception_ptr &error) { return failure(jobs[i].input.path, failureText(error)); });
+        [&](std::size_t i, const Problem &problem) { return failure(jobs[i].input.path, problem.text); });
     progress.finish();
     if (files.empty())
         std::fputs("0 files\n", stderr);

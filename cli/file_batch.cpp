@@ -2,37 +2,53 @@
 
 #include "diagnostics.h"
 #include "inspect.h"
+#include "ordered_batch.h"
 #include "video/loaded_file.h"
 
-int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, const DescribeFile &describe)
+namespace {
+
+FileReport failedReport(const std::string &path, const Problem &problem)
 {
-    LoadedFile state; // one buffer for the whole batch
-    ProgressLine progress(files.size(), true);
+    FileReport report;
+    report.path = path;
+    report.error = problem.text;
+    report.errorCode = problem.code;
+    return report;
+}
+
+} // namespace
+
+int forEachFile(const std::vector<RunInput> &inputs, ReportWriter &writer, const DescribeFile &describe)
+{
+    ProgressLine progress(inputs.size(), true);
     int status = 0;
-    for (const std::string &path : files) {
-        FileReport report;
-        report.path = path;
-        const LoadResult loaded = loadForCommandLine(state, path, {}, files.size() == 1);
-        progress.advance(path);
-        if (!loaded.accepted())
-            report.error = commandLineText(loaded);
-        try {
+    runBatch<FileReport>(
+        inputs, 0,
+        [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
+            const LoadResult loaded = loadForCommandLine(state, inputs[i].path, tuning, inputs.size() == 1);
+            if (!loaded.accepted())
+                return failedReport(inputs[i].path, loadFailure(loaded));
+            FileReport report;
+            report.path = inputs[i].path;
+            describe(state, report);
+            return report;
+        },
+        [&](std::size_t i, FileReport &report) {
+            progress.advance(report.path);
             if (report.error.empty()) {
-                describe(state, report);
-                writer.write(report);
+                try {
+                    writer.write(report);
+                    return;
+                } catch (...) {
+                    // Whole or not at all: nothing of a result that failed is out.
+                    report = failedReport(inputs[i].path, failureProblem(std::current_exception()));
+                }
             }
-        } catch (...) {
-            // Whole or not at all: nothing of a result that failed is out.
-            report = FileReport();
-            report.path = path;
-            report.error = failureText(std::current_exception());
-        }
-        if (!report.error.empty()) {
-            reportFailure(path, report.error);
+            reportFailure(report.path, report.error);
             status = 1;
             writer.write(report);
-        }
-    }
+        },
+        [&](std::size_t i, const Problem &problem) { return failedReport(inputs[i].path, problem); });
     progress.finish();
     writer.finish();
     return status;
@@ -44,7 +60,9 @@ std::unique_ptr<ReportWriter> makeReportWriter(TableFormat format, std::size_t f
     switch (format) {
     case TableFormat::Json: return makeJsonWriter(false);
     case TableFormat::JsonLines: return makeJsonWriter(true);
-    case TableFormat::Csv: return makeCsvWriter(std::move(csvColumns));
+    case TableFormat::Csv:
+        csvColumns.insert(csvColumns.end(), {"error", "code"});
+        return makeCsvWriter(std::move(csvColumns));
     case TableFormat::Text: break;
     }
     return makeTextWriter(files > 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report_writer.h"
+#include "run_inputs.h"
 
 #include <functional>
 #include <string>
@@ -8,13 +9,15 @@
 
 struct LoadedFile;
 
-// info and frames: each file loaded in turn, described by describe and
-// written by writer, in the order given. A failure is told on standard
-// error, the writer gets the file with its error, and the batch goes on.
-// Returns the exit status: 0 when every file loaded, 1 when any failed.
+// info and frames: each input loaded and described by describe, several at
+// a time, and written by writer in the order given. A failure is told on
+// standard error, the writer gets the file with its error, and the batch
+// goes on. Returns the exit status: 0 when every file loaded, 1 when any
+// failed.
 using DescribeFile = std::function<void(const LoadedFile &state, FileReport &report)>;
-int forEachFile(const std::vector<std::string> &files, ReportWriter &writer, const DescribeFile &describe);
+int forEachFile(const std::vector<RunInput> &inputs, ReportWriter &writer, const DescribeFile &describe);
 
-// The writer for a format; csvColumns are the columns a CSV table has.
+// The writer for a format; csvColumns are the columns a CSV table has
+// before its error and code.
 std::unique_ptr<ReportWriter> makeReportWriter(TableFormat format, std::size_t files,
                                                std::vector<std::string> csvColumns);

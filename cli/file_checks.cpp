@@ -26,7 +26,7 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 {
     const LoadResult loaded = loadForCommandLine(state, path, tuning, alone);
     if (!loaded.accepted())
-        return failedCheck(path, loadProblem(loaded.outcome, commandLineText(loaded)));
+        return failedCheck(path, loadFailure(loaded));
     FileCheck check;
     check.path = path;
     check.loaded = true;
@@ -49,26 +49,25 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 
 } // namespace
 
-CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
+CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done)
 {
-    const std::vector<std::string> &once = files;
-    ProgressLine progress(once.size(), true);
+    ProgressLine progress(files.size(), true);
     CheckCounts counts;
-    counts.checked = once.size();
-    runInOrder<FileCheck>(
-        once.size(), workersFor(once, jobs),
+    runBatch<FileCheck>(
+        files, jobs,
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
-            return checkOne(once[i], state, tuning, pictures, once.size() == 1);
+            return checkOne(files[i].path, state, tuning, pictures, files.size() == 1);
         },
         [&](std::size_t i, FileCheck &check) {
-            counts.withProblems += !check.problems.empty();
-            progress.advance(once[i]);
+            check.unread = files[i].finding.has_value();
+            counts.unread += check.unread;
+            counts.checked += !check.unread;
+            counts.withProblems += !check.unread && !check.problems.empty();
+            progress.advance(files[i].path);
             done(check);
         },
-        [&](std::size_t i, const std::exception_ptr &failure) {
-            return failedCheck(once[i], loadProblem(failureOutcome(failure), failureText(failure)));
-        });
+        [&](std::size_t i, const Problem &problem) { return failedCheck(files[i].path, problem); });
     progress.finish();
     return counts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run_inputs.h"
 #include "analysis/file_check.h"
 
 #include <cstdint>
@@ -20,17 +21,21 @@ struct FileCheck {
     std::uint32_t framesFound = 0;
     double durationSeconds = 0;
     std::vector<Problem> problems;
+    // What a walk could not read (a folder, a broken link, a path too
+    // long), its finding the one problem: not a file's verdict.
+    bool unread = false;
     // A small picture of its frame sizes and sound, when asked for.
     std::string picture;
 };
 
-// Checks each file once (a file named twice, ./a.avf after a.avf, is
-// checked under its first name), several at a time, and hands the results to
-// done in argument order, with the progress line on a terminal. Returns how
-// many files were checked, and how many of them have problems.
+// Checks each input, several at a time, and hands the results to done in
+// the order given, with the progress line on a terminal. Returns how many
+// files were checked, how many of them have problems, and how many inputs
+// a walk could not read.
 struct CheckCounts {
     std::size_t checked = 0;
     std::size_t withProblems = 0;
+    std::size_t unread = 0;
 };
-CheckCounts checkFiles(const std::vector<std::string> &files, unsigned jobs, bool pictures,
+CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done);

@@ -3,13 +3,12 @@
 #include "file_batch.h"
 #include "video/loaded_file.h"
 
-int runFrames(const std::vector<std::string> &files, TableFormat format)
+int runFrames(const std::vector<RunInput> &files, TableFormat format)
 {
-    const auto writer = makeReportWriter(format, files.size(), {"path", "frame", "offset", "error"});
+    const auto writer = makeReportWriter(format, files.size(), {"path", "frame", "offset"});
     return forEachFile(files, *writer, [](const LoadedFile &state, FileReport &report) {
         report.numbers = {{"frames_announced", nullptr, state.header.frames()}};
         report.listsFrames = true;
-        report.frames = state.frameOffsets.data();
-        report.frameCount = state.framesFound;
+        report.frames.assign(state.frameOffsets.data(), state.frameOffsets.data() + state.framesFound);
     });
 }

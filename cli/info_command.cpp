@@ -4,10 +4,10 @@
 #include "video/load.h"
 #include "video/loaded_file.h"
 
-int runInfo(const std::vector<std::string> &files, TableFormat format)
+int runInfo(const std::vector<RunInput> &files, TableFormat format)
 {
     const auto writer = makeReportWriter(format, files.size(),
-                                         {"path", "width", "height", "frames_announced", "frames_found", "size", "error"});
+                                         {"path", "width", "height", "frames_announced", "frames_found", "size"});
     return forEachFile(files, *writer, [](const LoadedFile &state, FileReport &report) {
         report.numbers = {
             {"width", HeaderLabels[0], state.header.width()},

@@ -37,22 +37,30 @@ int reportFailedFile(const std::string &path)
     return 1;
 }
 
-LoadOutcome failureOutcome(const std::exception_ptr &failure)
+Problem failureProblem(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc &) {
-        return LoadOutcome::OutOfMemory;
-    } catch (const OutOfMemoryError &) {
-        return LoadOutcome::OutOfMemory;
-    } catch (...) {
-        return LoadOutcome::Unreadable;
-    }
+    const LoadOutcome outcome = [&] {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc &) {
+            return LoadOutcome::OutOfMemory;
+        } catch (const OutOfMemoryError &) {
+            return LoadOutcome::OutOfMemory;
+        } catch (...) {
+            return LoadOutcome::Unreadable;
+        }
+    }();
+    return loadProblem(outcome, failureText(failure));
 }
 
 std::string commandLineText(const LoadResult &result)
 {
     return errorBoxText(result.systemText);
+}
+
+Problem loadFailure(const LoadResult &result)
+{
+    return loadProblem(result.outcome, commandLineText(result));
 }
 
 LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTuning tuning, bool alone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/file_check.h"
 #include "video/load.h"
 #include "video/read_scan.h"
 
@@ -20,11 +21,13 @@ std::string failureText(const std::exception_ptr &failure);
 // Tells the failure being handled (called in a catch block) for path, as
 // "tessivar-cli: PATH: Out of memory.", and returns the exit status 1.
 int reportFailedFile(const std::string &path);
-// Its kind, for check's code: out of memory, or unreadable.
-LoadOutcome failureOutcome(const std::exception_ptr &failure);
+// The same as a problem: its code (out-of-memory, or unreadable) and text.
+Problem failureProblem(const std::exception_ptr &failure);
 
-// The text of a load that failed, as the command line tells it.
+// The text of a load that failed, as the command line tells it, and the
+// same as a problem, with the code of its outcome.
 std::string commandLineText(const LoadResult &result);
+Problem loadFailure(const LoadResult &result);
 
 // Loads and scans the file at path into state as a drop on the window does;
 // a pipe, FIFO or device is read in order to its end, and "-" is standard

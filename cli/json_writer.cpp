@@ -17,11 +17,12 @@ public:
         putPath(entry, report.path);
         if (!report.error.empty()) {
             entry["error"] = report.error;
+            entry["code"] = report.errorCode;
         } else {
             for (const ReportNumber &number : report.numbers)
                 entry[number.key] = number.value;
             if (report.listsFrames) {
-                records_.add(entry, "offsets", report.frames, report.frameCount);
+                records_.add(entry, "offsets", report.frames.data(), report.frames.size());
                 return;
             }
         }

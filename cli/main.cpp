@@ -235,6 +235,10 @@ int run(int argc, char **argv)
         const RunInputs inputs = gatherInputs(sources);
         if (command == extract && toStandardOutput) {
             checkStandardOutputFor(inputs, extractOptions);
+            if (const RunInput &only = inputs.files.front(); only.finding) {
+                reportFailure(only.path, only.finding->text);
+                return 1;
+            }
             return runExtractToStandardOutput(inputs.files.front().path);
         }
         if (command == extract && received) {
@@ -242,20 +246,19 @@ int run(int argc, char **argv)
                 throw UsageError("extract --received: one FILE");
             return runExtractReceived(inputs.files.front(), extractOptions);
         }
-        const int folders = inputs.unreadableFolders > 0 ? 1 : 0;
         if (command == info)
-            return std::max(folders, runInfo(inputs.paths(), formatOf(json, jsonLines, csv)));
+            return runInfo(inputs.files, formatOf(json, jsonLines, csv));
         if (command == frames)
-            return std::max(folders, runFrames(inputs.paths(), formatOf(json, jsonLines, csv)));
+            return runFrames(inputs.files, formatOf(json, jsonLines, csv));
         if (command == extract && planOnly)
-            return std::max(folders, runExtractPlan(inputs.files, extractOptions));
+            return runExtractPlan(inputs.files, extractOptions);
         if (command == extract) {
             extractOptions.jobs = jobsFrom(extractJobs, jobs);
-            return std::max(folders, runExtract(inputs.files, extractOptions));
+            return runExtract(inputs.files, extractOptions);
         }
         if (command == check)
-            return std::max(folders, runCheck(inputs.paths(), formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs)));
-        return std::max(folders, runReport(inputs.paths(), reportOutput, jobsFrom(reportJobs, jobs)));
+            return runCheck(inputs.files, formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs));
+        return runReport(inputs.files, reportOutput, jobsFrom(reportJobs, jobs));
     }
     if (plot->parsed()) {
         PlotOptions options;

@@ -3,14 +3,15 @@
 #include "platform/file.h"
 #include "platform/system_info.h"
 
-
-unsigned workersFor(const std::vector<std::string> &files, unsigned jobs)
+unsigned workersFor(const std::vector<RunInput> &files, unsigned jobs)
 {
     if (jobs == 0) {
         std::uint64_t largestLoad = 1;
-        for (const std::string &file : files) {
-            if (const std::optional<FileStamp> input = stampOf(file.c_str())) {
-                const AvfHeader header = peekHeader(file);
+        for (const RunInput &file : files) {
+            if (file.finding)
+                continue;
+            if (const std::optional<FileStamp> input = stampOf(file.path.c_str()); input && input->regular()) {
+                const AvfHeader header = peekHeader(file.path);
                 const std::uint32_t frames = header.signedAndComplete() ? header.frames() : 0;
                 largestLoad = std::max(largestLoad, loadMemoryBound(input->size, frames));
             }

@@ -3,23 +3,29 @@
 #include "catalogue_page.h"
 #include "command_output.h"
 #include "commands.h"
+#include "diagnostics.h"
 #include "file_checks.h"
 #include "inspect.h"
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "writers/output_writer.h"
 
-int runReport(const std::vector<std::string> &files, const std::string &output, unsigned jobs)
+int runReport(const std::vector<RunInput> &files, const std::string &output, unsigned jobs)
 {
     try {
         CataloguePage page(resolvedPath(folderOf(output).c_str()).value_or(folderOf(output)),
                            resolvedPath(".").value_or("."));
-        checkFiles(files, jobs, true, [&](const FileCheck &check) { page.add(check); });
+        const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) {
+            if (check.unread)
+                reportFailure(check.path, check.problems.front().text);
+            page.add(check);
+        });
         OutputWriter writer;
-        for (const std::string &file : files)
-            writer.protect(file);
+        for (const RunInput &file : files)
+            writer.protect(file.path);
         const std::vector<std::string> pieces = page.pieces();
-        return writeCommandOutput(output, std::vector<std::string_view>(pieces.begin(), pieces.end()), writer);
+        const int status = writeCommandOutput(output, std::vector<std::string_view>(pieces.begin(), pieces.end()), writer);
+        return counts.unread > 0 ? 1 : status;
     } catch (...) {
         return reportFailedFile(output);
     }

@@ -20,13 +20,14 @@ struct ReportNumber {
 
 struct FileReport {
     std::string path;
-    // Why the file could not be used; empty when it could.
+    // Why the file could not be used, and check's code for it; empty when
+    // it could.
     std::string error;
+    std::string errorCode;
     std::vector<ReportNumber> numbers;
     // The frame table, for a command that lists frames.
     bool listsFrames = false;
-    const std::uint32_t *frames = nullptr;
-    std::size_t frameCount = 0;
+    std::vector<std::uint32_t> frames;
 };
 
 class ReportWriter {
@@ -44,9 +45,10 @@ public:
 // parted from the one before by an empty line. A failed file shows nothing.
 std::unique_ptr<ReportWriter> makeTextWriter(bool manyFiles);
 // JSON: one array, an object a file in the order given, a failed file with
-// its "error"; with lines, an object a line instead.
+// its "error" and its "code"; with lines, an object a line instead.
 std::unique_ptr<ReportWriter> makeJsonWriter(bool lines);
-// CSV: a header of columns, the last of them "error", then a row a file, or
-// a row a frame for a command that lists frames; a failed file has a row with
-// its error and nothing else, and the error is empty in the others.
+// CSV: a header of columns, the last two of them "error" and "code", then a
+// row a file, or a row a frame for a command that lists frames; a failed
+// file has a row with its error and code and nothing else, and they are
+// empty in the others.
 std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns);

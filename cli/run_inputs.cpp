@@ -2,6 +2,7 @@
 
 #include "decimal_argument.h"
 #include "diagnostics.h"
+#include "inspect.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/folder_walk.h"
@@ -27,6 +28,16 @@ std::string listBytes(const std::string &path)
     }
 }
 
+// What a walk could not read, as a problem: the system's words for it, as a
+// load of that path gives them, under a code of its own.
+Problem walkProblem(WalkFind what, const FileError &error)
+{
+    const char *code = what == WalkFind::BrokenLink    ? "broken-link"
+                     : what == WalkFind::PathTooLong   ? "path-too-long"
+                                                       : "unreadable-folder";
+    return {code, commandLineText(error), {}};
+}
+
 } // namespace
 
 std::string foldedName(const std::string &path)
@@ -47,15 +58,6 @@ std::string foldedName(const std::string &path)
         return ".";
     // The file named "-" is never standard input.
     return folded == StandardInputName ? "./-" : folded;
-}
-
-std::vector<std::string> RunInputs::paths() const
-{
-    std::vector<std::string> paths;
-    paths.reserve(files.size());
-    for (const RunInput &file : files)
-        paths.push_back(file.path);
-    return paths;
 }
 
 std::vector<std::string> namesInList(std::string_view list, bool nullEnded)
@@ -95,20 +97,18 @@ RunInputs gatherInputs(const InputSources &sources)
     for (const std::string &path : named) {
         const std::optional<FileStamp> stamp = path == StandardInputName ? std::nullopt : stampOf(path.c_str());
         if (!sources.recursive || !stamp || stamp->kind != FileKind::Folder) {
-            take({path, nameOf(path)});
+            take({path, nameOf(path), {}});
             continue;
         }
         const std::size_t rootLength = path.back() == '/' ? path.size() : path.size() + 1;
-        walkFolder(
-            path,
-            [&](const std::string &found) {
-                if (hasVideoExtension(found))
-                    take({found, found.substr(rootLength)});
-            },
-            [&](const std::string &folder, const std::string &error) {
-                reportFailure(folder, error + ".");
-                ++inputs.unreadableFolders;
-            });
+        walkFolder(path, [&](const std::string &found, WalkFind what, int error) {
+            if (what != WalkFind::UnreadableFolder && !hasVideoExtension(found))
+                return;
+            RunInput input{found, found.size() > rootLength ? found.substr(rootLength) : nameOf(found), {}};
+            if (what != WalkFind::File)
+                input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
+            take(std::move(input));
+        });
     }
     return inputs;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis/file_check.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +22,15 @@ struct InputSources {
 struct RunInput {
     std::string path;
     std::string placeInTree;
+    // What a walk met at path in place of a file it could read: a folder
+    // it could not read ("unreadable-folder"), a link named *.avf whose file
+    // is not there ("broken-link"), a file whose path is longer than the
+    // system opens ("path-too-long"). It is this input's failure.
+    std::optional<Problem> finding;
 };
 
 struct RunInputs {
     std::vector<RunInput> files;
-    // Folders a walk could not read, told on standard error already.
-    std::size_t unreadableFolders = 0;
-    std::vector<std::string> paths() const;
 };
 
 // The names in a list's bytes: lines, or NUL-ended names, their bytes kept
@@ -35,7 +40,8 @@ std::vector<std::string> namesInList(std::string_view list, bool nullEnded);
 
 // The run's files in order: the FILEs, then the list's names; with
 // recursive, each folder among them gives the files below it whose names end
-// in ".avf" (any case), in byte order. Each name is one input, and a name
+// in ".avf" (any case), in byte order, and what the walk could not read
+// there, each as an input with its finding. Each name is one input, and a name
 // given again (equal once folded) is the same input, given once; two names
 // of one file (a hard or symbolic link) are two inputs. A list that cannot
 // be read is a UsageError.

@@ -24,7 +24,7 @@ public:
         for (const ReportNumber &number : report.numbers)
             if (number.label)
                 text += std::string(number.label) + ": " + std::to_string(number.value) + "\n";
-        for (std::size_t k = 0; k < report.frameCount; ++k)
+        for (std::size_t k = 0; k < report.frames.size(); ++k)
             text += frameEntryText(k, report.frames[k]) + "\n";
         printOut(text);
         first_ = false;

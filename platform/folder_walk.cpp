@@ -4,22 +4,37 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <memory>
+#include <climits>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Folders held open at once besides the top one: the deepest, where the
+// walk goes on. One left behind is opened again from its child ("..") when
+// the walk comes back to it.
+constexpr std::size_t OpenFolders = 16;
 
 struct Entry {
     std::string name;
     bool folder = false;
+    int linkError = 0; // a link whose file cannot be reached: why
     // What orders entries so that the walk gives paths in byte order: a
     // folder's name with its '/', as each path under it continues.
     std::string key() const { return folder ? name + "/" : name; }
+};
+
+struct Level {
+    int fd = -1; // -1 while closed, far above the deepest level
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string path;
+    std::vector<Entry> entries;
+    std::size_t next = 0;
 };
 
 std::string joined(const std::string &folder, const std::string &name)
@@ -27,52 +42,140 @@ std::string joined(const std::string &folder, const std::string &name)
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-void walk(const std::string &folder, const FoundFile &file, const UnreadableFolder &unreadable)
+constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// What the folder open at fd holds that a walk gives or goes into, sorted;
+// 0, or the error that ended the reading (what was read before it is kept).
+int readEntries(int fd, std::vector<Entry> &entries)
 {
-    const auto close = [](DIR *open) { ::closedir(open); };
-    const std::unique_ptr<DIR, decltype(close)> dir(::opendir(folder.c_str()), close);
+    const int listing = ::dup(fd); // closedir closes it, not fd
+    DIR *dir = listing < 0 ? nullptr : ::fdopendir(listing);
     if (!dir) {
-        unreadable(folder, std::strerror(errno));
-        return;
+        const int error = errno;
+        if (listing >= 0)
+            ::close(listing);
+        return error;
     }
-    const int fd = ::dirfd(dir.get());
-    std::vector<Entry> entries;
+    int error = 0;
     for (;;) {
         errno = 0;
-        const dirent *entry = ::readdir(dir.get());
+        const dirent *entry = ::readdir(dir);
         if (!entry) {
-            if (errno != 0)
-                unreadable(folder, std::strerror(errno));
+            error = errno;
             break;
         }
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        struct stat info {};
-        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone meanwhile
-        if (S_ISDIR(info.st_mode)) {
-            entries.push_back({name, true});
-        } else if (S_ISREG(info.st_mode)) {
-            entries.push_back({name, false});
-        } else if (S_ISLNK(info.st_mode) && ::fstatat(fd, name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode)) {
-            entries.push_back({name, false}); // a link to a file, not to a folder
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone meanwhile
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
+            entries.push_back({name, true, 0});
+        } else if (type == DT_REG) {
+            entries.push_back({name, false, 0});
+        } else if (type == DT_LNK) {
+            struct stat info {};
+            if (::fstatat(fd, name.c_str(), &info, 0) != 0)
+                entries.push_back({name, false, errno});
+            else if (S_ISREG(info.st_mode))
+                entries.push_back({name, false, 0}); // a link to a file, not to a folder
         }
     }
+    ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key() < b.key(); });
-    for (const Entry &entry : entries) {
-        if (entry.folder)
-            walk(joined(folder, entry.name), file, unreadable);
-        else
-            file(joined(folder, entry.name));
+    return error;
+}
+
+// Opens the folder name in parent (never through a link) as the next level;
+// false, told to step, when it cannot be opened.
+bool openLevel(int parent, const std::string &name, const std::string &path, Level &level, const WalkStep &step)
+{
+    level.path = path;
+    level.fd = parent < 0 ? ::open(path.c_str(), DirectoryFlags) : ::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW);
+    struct stat info {};
+    if (level.fd < 0 || ::fstat(level.fd, &info) != 0) {
+        step(path, WalkFind::UnreadableFolder, errno);
+        if (level.fd >= 0)
+            ::close(level.fd);
+        return false;
     }
+    level.device = info.st_dev;
+    level.inode = info.st_ino;
+    if (const int error = readEntries(level.fd, level.entries))
+        step(path, WalkFind::UnreadableFolder, error);
+    return true;
+}
+
+// Opens parent again from its child, which it must still hold: false when
+// the child has been moved elsewhere meanwhile.
+bool reopenParent(const Level &child, Level &parent)
+{
+    parent.fd = ::openat(child.fd, "..", DirectoryFlags);
+    struct stat info {};
+    if (parent.fd >= 0 && ::fstat(parent.fd, &info) == 0 && info.st_dev == parent.device && info.st_ino == parent.inode)
+        return true;
+    if (parent.fd >= 0)
+        ::close(parent.fd);
+    parent.fd = -1;
+    return false;
 }
 
 } // namespace
 
-void walkFolder(const std::string &folder, const FoundFile &file, const UnreadableFolder &unreadable)
+void walkFolder(const std::string &folder, const WalkStep &step)
 {
-    walk(folder, file, unreadable);
+    std::vector<Level> levels(1);
+    if (!openLevel(-1, folder, folder, levels.front(), step))
+        return;
+    // Levels 1 to firstOpen - 1 are closed; the top one and those from
+    // firstOpen on are open.
+    std::size_t firstOpen = 1;
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        if (level.next == level.entries.size()) {
+            const std::size_t deepest = levels.size() - 1;
+            if (deepest >= 2 && levels[deepest - 1].fd < 0) {
+                if (!reopenParent(level, levels[deepest - 1])) {
+                    // Moved meanwhile: what lies between it and the top
+                    // cannot be reached again the way the walk came.
+                    step(levels[deepest - 1].path, WalkFind::UnreadableFolder, ENOENT);
+                    ::close(level.fd);
+                    levels.resize(1);
+                    firstOpen = 1;
+                    continue;
+                }
+                firstOpen = deepest - 1;
+            }
+            ::close(level.fd);
+            levels.pop_back();
+            continue;
+        }
+        const Entry entry = level.entries[level.next++];
+        const std::string path = joined(level.path, entry.name);
+        if (!entry.folder) {
+            if (entry.linkError != 0)
+                step(path, WalkFind::BrokenLink, entry.linkError);
+            else if (path.size() >= PATH_MAX)
+                step(path, WalkFind::PathTooLong, ENAMETOOLONG);
+            else
+                step(path, WalkFind::File, 0);
+            continue;
+        }
+        Level child;
+        if (!openLevel(level.fd, entry.name, path, child, step))
+            continue;
+        levels.push_back(std::move(child));
+        if (levels.size() - firstOpen > OpenFolders) {
+            ::close(levels[firstOpen].fd);
+            levels[firstOpen].fd = -1;
+            ++firstOpen;
+        }
+    }
 }
 
 void makeFolders(const std::string &path)

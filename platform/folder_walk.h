@@ -3,14 +3,23 @@
 #include <functional>
 #include <string>
 
-// The files below folder, in the byte order of their paths: regular files
-// and links to regular files, but no FIFO, device or socket (such a file is
-// read only when it is named), and no folder reached through a link (so no
-// loop). A folder that cannot be read is told to unreadable, with the
-// system's words, and the walk goes on.
-using FoundFile = std::function<void(const std::string &path)>;
-using UnreadableFolder = std::function<void(const std::string &folder, const std::string &error)>;
-void walkFolder(const std::string &folder, const FoundFile &file, const UnreadableFolder &unreadable);
+// What a walk meets below a folder: a file it gives, or what stands where a
+// file or folder could not be reached.
+enum class WalkFind {
+    File,             // a regular file, or a link to one
+    BrokenLink,       // a link whose file cannot be reached (error says why)
+    PathTooLong,      // a file whose path is longer than the system opens
+    UnreadableFolder, // a folder that could not be opened or read
+};
+using WalkStep = std::function<void(const std::string &path, WalkFind what, int error)>;
+
+// Everything below folder, in the byte order of the paths: regular files and
+// links to them, but no FIFO, device or socket (such a file is read only when
+// it is named), and no folder reached through a link (so no loop). The walk
+// goes on past what it cannot read, to any depth: each folder is opened
+// relative to its parent, so a path may grow past what the system takes,
+// and only a few folders are held open at once, whatever the depth.
+void walkFolder(const std::string &folder, const WalkStep &step);
 
 // Makes the folder at path and every folder on the way to it that is not
 // there; throws FileError when one cannot be made.

@@ -142,6 +142,10 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
                                static_cast<rlim_t>(options.addressSpaceLimit)};
             ::setrlimit(RLIMIT_AS, &limit);
         }
+        if (options.openFilesLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(options.openFilesLimit), static_cast<rlim_t>(options.openFilesLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
         if (options.fileSizeLimit > 0) {
             const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);

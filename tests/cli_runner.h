@@ -24,6 +24,7 @@ struct CliRunOptions {
     bool stderrIsTerminal = false;     // standard error on a pseudo-terminal
     std::string stdinBytes;            // standard input a pipe that gives these bytes
     long fileSizeLimit = 0;            // bytes, as "ulimit -f" sets it; 0: none
+    long openFilesLimit = 0;           // descriptors, as "ulimit -n" sets it; 0: as inherited
     std::string workingFolder;
     int terminateAfterMs = 0;          // sends SIGTERM this long after the start
     bool asNobodyWhenRoot = false;     // runs as user and group 65534 when the test runs as root

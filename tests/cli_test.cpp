@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -109,13 +110,13 @@ TEST(CliInfo, JsonForABatchWithFailuresAndAnInvalidUtf8Name)
     ASSERT_EQ(doc.size(), 4u);
     EXPECT_EQ(doc[0], json::parse(R"({"path": "good.avf", "size": 137378, "width": 10, "height": 10,
                                       "frames_announced": 3, "frames_found": 3})"));
-    EXPECT_EQ(doc[1], json::parse(R"({"path": "nosig.avf", "error": "invalid file!"})"));
+    EXPECT_EQ(doc[1], json::parse(R"({"path": "nosig.avf", "error": "invalid file!", "code": "not-avf"})"));
     // The invalid byte is replaced in "path"; the exact bytes are beside it.
     EXPECT_EQ(doc[2]["path"], "caf\xEF\xBF\xBD intro.avf");
     EXPECT_EQ(doc[2]["path_base64"], "Y2Fm6SBpbnRyby5hdmY=");
     EXPECT_EQ(doc[2]["frames_found"], 1);
     EXPECT_FALSE(doc[0].contains("path_base64"));
-    EXPECT_EQ(doc[3], json::parse(R"({"path": "missing.avf", "error": "File not found."})"));
+    EXPECT_EQ(doc[3], json::parse(R"({"path": "missing.avf", "error": "File not found.", "code": "unreadable"})"));
 }
 
 TEST(CliInfo, AFileWrittenWhileItIsReadIsNotUsed)
@@ -162,14 +163,14 @@ TEST(CliFrames, TextCsvAndJson)
     folder.dir().write("a,\"b\".avf", synthVideo(1, 1));
     const CliRun csv = folder.run({"frames", "--csv", "good.avf", "a,\"b\".avf", "nosig.avf"});
     EXPECT_EQ(csv.status, 1);
-    EXPECT_EQ(csv.out, "path,frame,offset,error\ngood.avf,0,132581,\ngood.avf,1,134180,\ngood.avf,2,135779,\n"
-                       "\"a,\"\"b\"\".avf\",0,132581,\nnosig.avf,,,invalid file!\n");
+    EXPECT_EQ(csv.out, "path,frame,offset,error,code\ngood.avf,0,132581,,\ngood.avf,1,134180,,\ngood.avf,2,135779,,\n"
+                       "\"a,\"\"b\"\".avf\",0,132581,,\nnosig.avf,,,invalid file!,not-avf\n");
 
     const CliRun js = folder.run({"frames", "--json", "fewer.avf", "folder.avf"});
     EXPECT_EQ(js.status, 1);
     EXPECT_EQ(json::parse(js.out), json::parse(R"([
         {"path": "fewer.avf", "frames_announced": 5, "offsets": [132581, 134180]},
-        {"path": "folder.avf", "error": "Is a directory."}])"));
+        {"path": "folder.avf", "error": "Is a directory.", "code": "unreadable"}])"));
     EXPECT_EQ(js.err, errorLine("folder.avf", "Is a directory."));
 }
 
@@ -801,7 +802,7 @@ TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
         {{"check", "good.avf", "fewer.avf", "stuck.avf", "more.avf"},
          "good.avf: ok\nfewer.avf: 5 frames announced, 2 found\n"},
         {{"info", "--csv", "good.avf", "stuck.avf", "more.avf"},
-         "path,width,height,frames_announced,frames_found,size,error\ngood.avf,10,10,3,3,137378,\n"},
+         "path,width,height,frames_announced,frames_found,size,error,code\ngood.avf,10,10,3,3,137378,,\n"},
         {{"info", "--json-lines", "good.avf", "stuck.avf"},
          R"({"path":"good.avf","width":10,"height":10,"frames_announced":3,"frames_found":3,"size":137378})" "\n"},
         // An interrupted array stays open; every object in it is whole.
@@ -881,14 +882,15 @@ TEST(CliMemory, OutOfMemoryIsTheFilesResultNeverAnAbortNorAPart)
     for (std::size_t at = 200000; at + 64 <= size; at += 24)
         putMarker(bytes, at);
     const std::string dense = dir.write("dense.avf", bytes);
-    const std::string asFailed = "{\n    \"path\": \"" + dense + "\",\n    \"error\": \"Out of memory.\"\n  }";
+    const std::string asFailed =
+        "{\n    \"path\": \"" + dense + "\",\n    \"error\": \"Out of memory.\",\n    \"code\": \"out-of-memory\"\n  }";
     const struct {
         std::vector<std::string> args;
         std::string failed; // the whole output of a run that ran out of memory
     } cases[] = {
         {{"info", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
         {{"frames", "--json", dense}, "[\n  " + asFailed + "\n]\n"},
-        {{"frames", "--csv", dense}, "path,frame,offset,error\n" + dense + ",,,Out of memory.\n"},
+        {{"frames", "--csv", dense}, "path,frame,offset,error,code\n" + dense + ",,,Out of memory.,out-of-memory\n"},
         {{"check", dense}, dense + ": Out of memory.\n"},
         {{"plot", dense, "-o", "-"}, ""},
         {{"dump", dense, "4000000"}, ""},
@@ -938,6 +940,19 @@ TEST(CliArchive, OneRuleForTheInputsOfEveryCommand)
         for (const auto &row : nlohmann::json::parse(run.out))
             paths.push_back(row.at("path"));
         EXPECT_EQ(paths, rows) << command;
+    }
+    for (const char *command : {"info", "frames"}) {
+        std::vector<std::string> args = {command, "--csv", "--"};
+        args.insert(args.end(), names.begin(), names.end());
+        const CliRun run = folder.run(args, withInput);
+        std::vector<std::string> paths;
+        std::istringstream lines(run.out);
+        std::string line;
+        std::getline(lines, line); // the header
+        while (std::getline(lines, line))
+            if (const std::string path = line.substr(0, line.find(',')); paths.empty() || paths.back() != path)
+                paths.push_back(path);
+        EXPECT_EQ(paths, rows) << command << " --csv";
     }
     std::vector<std::string> args = {"report", "-o", "page.html", "--"};
     args.insert(args.end(), names.begin(), names.end());
@@ -1015,19 +1030,103 @@ TEST(CliArchive, FoldersAreWalkedInByteOrderNeverIntoALoop)
     }
     ASSERT_EQ(::symlink("..", dir.file("coll/disc1/loop").c_str()), 0);
     ASSERT_EQ(::symlink("../good.avf", dir.file("coll/linked.avf").c_str()), 0);
+    ASSERT_EQ(::symlink("gone.avf", dir.file("coll/dead.avf").c_str()), 0);
+    ASSERT_EQ(::symlink("gone.txt", dir.file("coll/dead.txt").c_str()), 0); // not a video's name
     ASSERT_EQ(::mkfifo(dir.file("coll/fifo.avf").c_str(), 0644), 0);
     ::chmod(dir.path().c_str(), 0755);
+    ::chmod(dir.file("coll").c_str(), 0777); // report's page is written there
     ::chmod(dir.file("coll/locked").c_str(), 0);
     CliRunOptions asUser;
     asUser.asNobodyWhenRoot = true;
     const CliRun run = folder.run({"check", "-r", "coll"}, asUser);
+    const CliRun listed = folder.run({"check", "--json", "-r", "coll"}, asUser);
+    const CliRun report = folder.run({"report", "-r", "coll", "-o", "coll/page.html"}, asUser);
     ::chmod(dir.file("coll/locked").c_str(), 0755);
     // '.' sorts before '/': coll/a.AVF before coll/a/z.avf.
     EXPECT_EQ(run.out, "coll/a.AVF: ok\ncoll/a/z.avf: ok\ncoll/b.avf: ok\ncoll/disc1/x.avf: ok\ncoll/linked.avf: ok\n");
-    EXPECT_EQ(run.err, "tessivar-cli: coll/locked: Permission denied.\n5 ok, 0 with problems\n");
+    const std::string unread = errorLine("coll/dead.avf", "File not found.") + errorLine("coll/locked", "Permission denied.");
+    EXPECT_EQ(run.err, unread + "5 ok, 0 with problems, 2 could not be read\n");
     EXPECT_EQ(run.status, 1);
+    // What the walk could not read has a row with its code.
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.err, run.err);
+    const json rows = json::parse(listed.out);
+    ASSERT_EQ(rows.size(), 7u) << listed.out;
+    EXPECT_EQ(rows[3], json::parse(R"({"path": "coll/dead.avf",
+        "problems": [{"code": "broken-link", "text": "File not found."}]})"));
+    EXPECT_EQ(rows[6], json::parse(R"({"path": "coll/locked",
+        "problems": [{"code": "unreadable-folder", "text": "Permission denied."}]})"));
+    // The page counts and names them above its table of files.
+    EXPECT_EQ(report.status, 1);
+    EXPECT_EQ(report.err, unread);
+    const auto bytes = readBytes(dir.file("coll/page.html"));
+    const std::string page(bytes.begin(), bytes.end());
+    const std::size_t named = page.find("<h2>2 could not be read</h2>\n<ul>\n"
+                                        "<li title=\"broken-link\">coll/<wbr>dead.avf: File not found.</li>\n"
+                                        "<li title=\"unreadable-folder\">coll/<wbr>locked: Permission denied.</li>\n");
+    EXPECT_NE(named, std::string::npos) << page.substr(0, 3000);
+    EXPECT_LT(named, page.find("<table"));
+    EXPECT_NE(page.find("<h1>5 files, 5 ok, 0 with problems</h1>"), std::string::npos);
     // Without -r a folder is what it always was.
     EXPECT_EQ(folder.run({"check", "coll"}).out, "coll: Is a directory.\n");
+}
+
+// Makes the folders names, each in the one before, below top, and video.avf
+// in the last, reaching each by a descriptor: no path need name the deepest.
+void makeDeepTree(const std::string &top, const std::vector<std::string> &names, const std::vector<std::uint8_t> &video)
+{
+    ASSERT_EQ(::mkdir(top.c_str(), 0755), 0);
+    int folder = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const std::string &name : names) {
+        ASSERT_EQ(::mkdirat(folder, name.c_str(), 0755), 0);
+        const int next = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(folder);
+        folder = next;
+        ASSERT_GE(folder, 0);
+    }
+    const int file = ::openat(folder, "video.avf", O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::write(file, video.data(), video.size()), static_cast<ssize_t>(video.size()));
+    ::close(file);
+    ::close(folder);
+}
+
+TEST(CliArchive, TreesOfAnyDepthAndPathsPastWhatTheSystemOpens)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const std::vector<std::uint8_t> video = synthVideo(1, 1);
+    // 1,100 levels, walked with 64 descriptors, and back up to the top.
+    makeDeepTree(dir.file("deep"), std::vector<std::string>(1100, "d"), video);
+    dir.write("deep/z.avf", video);
+    // 17 names of 250 bytes: the video below them has a path of 4,281 bytes.
+    std::vector<std::string> longNames;
+    for (char c = 'a'; c < 'a' + 17; ++c)
+        longNames.push_back(std::string(250, c));
+    makeDeepTree(dir.file("long"), longNames, video);
+    dir.write("long/" + longNames[0] + "/near.avf", video);
+    std::string deepPath = "deep/";
+    for (int level = 0; level < 1100; ++level)
+        deepPath += "d/";
+    std::string longPath = "long/";
+    for (const std::string &name : longNames)
+        longPath += name + "/";
+    deepPath += "video.avf";
+    longPath += "video.avf";
+    ASSERT_EQ(longPath.size(), 4281u);
+
+    CliRunOptions limited;
+    limited.openFilesLimit = 64;
+    const CliRun run = folder.run({"check", "--json", "-r", "deep", "long"}, limited);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, errorLine(longPath, "File name too long.") + "3 ok, 0 with problems, 1 could not be read\n");
+    const json rows = json::parse(run.out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], json({{"path", deepPath}, {"problems", json::array()}}));
+    EXPECT_EQ(rows[1], json({{"path", "deep/z.avf"}, {"problems", json::array()}}));
+    // "long/aaa…/bbb…" sorts before "long/aaa…/near.avf".
+    EXPECT_EQ(rows[2], json({{"path", longPath},
+                             {"problems", {{{"code", "path-too-long"}, {"text", "File name too long."}}}}}));
+    EXPECT_EQ(rows[3], json({{"path", "long/" + longNames[0] + "/near.avf"}, {"problems", json::array()}}));
 }
 
 TEST(CliArchive, OneTreeUnderTheOutputFolderAndNoSoundFileTwice)

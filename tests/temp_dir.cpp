@@ -26,6 +26,17 @@ TempDir::~TempDir()
         std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
+    // A tree deeper than a path can name is left to rm, which walks it by
+    // descriptors.
+    if (std::filesystem::exists(path_, ignored)) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execlp("rm", "rm", "-rf", "--", path_.c_str(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
 }
 
 std::string TempDir::write(const std::string &name, const std::vector<std::uint8_t> &bytes) const

@@ -20,7 +20,7 @@ ExtractionPlan soundPlan(std::size_t fileSize, const std::uint32_t *frameOffsets
 {
     ExtractionPlan plan;
     plan.refusal = soundRefusal(fileSize, frameOffsets, framesFound);
-    if (!plan.refusal.empty())
+    if (plan.refusal)
         return plan;
     plan.dataBytes = static_cast<std::uint32_t>(LeadAudioBytes + framesFound * FrameAudioBytes);
     plan.blocks = soundBlocks(fileSize, frameOffsets, framesFound);
@@ -29,22 +29,35 @@ ExtractionPlan soundPlan(std::size_t fileSize, const std::uint32_t *frameOffsets
 
 } // namespace
 
-std::string soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
+std::string refusalText(const Problem &refusal)
 {
-    const std::vector<SoundFault> faults = soundFaults(fileSize, frameOffsets, framesFound);
-    if (faults.empty())
-        return {};
-    switch (faults.front().kind) {
+    return filledIn(ProblemWords::NotWritten, {refusal.text()});
+}
+
+Problem soundFaultProblem(const SoundFault &fault)
+{
+    switch (fault.kind) {
     case SoundFault::Kind::ShortForLeadIn:
-        return "Not written: the file is too short to hold its lead-in sound";
+        return {"short-for-lead-in", ProblemWords::ShortForLeadIn, {}, {}};
     case SoundFault::Kind::StartsBeforeFile:
-        // Frame k's start ends the sound of frame k - 1.
-        return "Not written: frame " + std::to_string(faults.front().frame - 1)
-             + "'s sound would start before the beginning of the file";
+        // Frame k's start ends the sound of frame k - 1: that sound is the
+        // fault's subject.
+        return {"sound-before-start",
+                ProblemWords::SoundBeforeStart,
+                {std::to_string(fault.frame - 1), std::to_string(fault.frame), std::to_string(fault.frameOffset)},
+                fault.frame - 1};
     case SoundFault::Kind::TooLongForWav:
         break;
     }
-    return "Not written: the sound is too long for a WAV file";
+    return {"sound-too-long", ProblemWords::SoundTooLong, {}, {}};
+}
+
+std::optional<Problem> soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
+{
+    const std::vector<SoundFault> faults = soundFaults(fileSize, frameOffsets, framesFound);
+    if (faults.empty())
+        return std::nullopt;
+    return soundFaultProblem(faults.front());
 }
 
 std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound)
@@ -94,7 +107,7 @@ ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize
     // back; anywhere, the sound file must not be the input under another name.
     if ((outputFolder.empty() && hasWavExtension(inputPath))
         || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
-        plan.refusal = "Not written: the sound file would replace the video file itself";
+        plan.refusal = Problem{"sound-replaces-video", ProblemWords::ReplacesVideo, {}, {}};
         return plan;
     }
     ExtractionPlan sound = soundPlan(fileSize, frameOffsets, framesFound);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "problem.h"
+#include "platform/app_error.h"
+
 #include <cstddef>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +26,22 @@ struct ExtractionPlan {
     std::string outputPath;
     std::uint32_t dataBytes = 0;
     std::vector<AudioBlock> blocks;
-    // Why nothing may be written; empty when the plan may be written.
-    std::string refusal;
+    // Why nothing may be written; none when the plan may be written.
+    std::optional<Problem> refusal;
+};
+
+// A refusal as said: "Not written: " and the problem, in English.
+std::string refusalText(const Problem &refusal);
+
+// A plan's refusal, thrown where the plan was to be written; its text is
+// refusalText's.
+class ExtractionRefused : public AppError {
+public:
+    explicit ExtractionRefused(Problem refusal) : AppError(refusalText(refusal)), refusal_(std::move(refusal)) {}
+    const Problem &refusal() const { return refusal_; }
+
+private:
+    Problem refusal_;
 };
 
 // What keeps a file's sound from being taken whole, as facts: the file ends
@@ -37,10 +55,13 @@ struct SoundFault {
     std::uint32_t frameOffset = 0;
 };
 std::vector<SoundFault> soundFaults(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+// A fault as a problem, under its code: short-for-lead-in, sound-before-start
+// (naming the frame whose sound it is, frame - 1) or sound-too-long.
+Problem soundFaultProblem(const SoundFault &fault);
 
-// Why a file's sound cannot be taken from it, in the words "Extract Audio"
-// refuses with; empty when it can (soundFaults has none).
-std::string soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
+// Why a file's sound cannot be taken from it: its first fault; none when it
+// can (soundFaults has none).
+std::optional<Problem> soundRefusal(std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound);
 
 // The blocks of a file's sound, in order, for a file whose sound can be
 // taken: the lead-in, the 1470 bytes before each frame after the first, the

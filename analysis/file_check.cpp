@@ -1,6 +1,5 @@
 #include "file_check.h"
 
-#include "counted.h"
 #include "extraction_plan.h"
 #include "video/avf_layout.h"
 #include "video/frame_scan.h"
@@ -9,70 +8,89 @@
 
 #include <cstdint>
 
+namespace {
+
+std::string number(std::uint64_t n)
+{
+    return std::to_string(n);
+}
+
+// The prefix before a frame's marker, the marker and the sound before the
+// next frame: the least a frame holds.
+constexpr std::uint64_t LeastFrameBytes = FrameMarkerOffset + FrameMarker.size() + FrameAudioBytes;
+
+} // namespace
+
 std::vector<Problem> problemsOf(const LoadedFile &state)
 {
+    using namespace ProblemWords;
     const MarkerCensus &census = state.markers;
     std::vector<Problem> problems;
     const std::uint32_t announced = state.header.frames();
-    const std::string counts = counted(announced, "frame", "frames") + " announced, ";
-    if (state.framesFound < announced)
-        problems.push_back({"frames-missing", counts + std::to_string(state.framesFound) + " found", {}});
+    if (census.tested < announced)
+        problems.push_back({"frames-missing", announced == 1 ? FramesMissingOne : FramesMissing,
+                            {number(announced), number(census.tested)}, {}});
     if (census.tested > announced) {
         const std::uint64_t unused = census.tested - announced;
-        problems.push_back({"frames-extra",
-                            counts + std::to_string(census.tested) + " found; "
-                                + (unused == 1 ? "the last frame is not used"
-                                               : "the last " + std::to_string(unused) + " are not used"),
+        const char *words = announced == 1 ? (unused == 1 ? FramesExtraOneOne : FramesExtraOne)
+                                           : (unused == 1 ? FramesExtraLastOne : FramesExtra);
+        problems.push_back({"frames-extra", words, {number(announced), number(census.tested), number(unused)},
                             state.framesFound});
     }
     for (std::uint64_t marker : census.inTail)
-        problems.push_back({"marker-in-tail",
-                            "a frame marker at " + std::to_string(marker) + " is past the last one searched", {}});
+        problems.push_back({"marker-in-tail", MarkerInTail, {number(marker)}, {}});
     // The lead-in is bytes 281 to 132580: a frame listed before its end
     // overlaps it, or the header. The first such frame tells it.
     constexpr std::uint64_t LeadInEnd = LeadAudioOffset + LeadAudioBytes;
     for (std::size_t k = 0; k < state.framesFound; ++k) {
         if (state.frameOffsets[k] < LeadInEnd) {
-            problems.push_back({"frame-in-lead-in",
-                                frameEntryText(k, state.frameOffsets[k]) + " starts before the lead-in ends (byte "
-                                    + std::to_string(LeadInEnd) + ")",
-                                k});
+            problems.push_back(
+                {"frame-in-lead-in", FrameInLeadIn, {number(k), number(state.frameOffsets[k]), number(LeadInEnd)}, k});
             break;
         }
     }
-    // The extraction plan's own rules, in check's words.
+    // The extraction plan's own rules.
     for (const SoundFault &fault :
-         soundFaults(static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(), state.framesFound)) {
-        switch (fault.kind) {
-        case SoundFault::Kind::ShortForLeadIn:
-            problems.push_back({"short-for-lead-in", "shorter than the 6-second lead-in", {}});
-            break;
-        case SoundFault::Kind::StartsBeforeFile:
-            problems.push_back({"sound-before-start",
-                                "frame " + std::to_string(fault.frame) + " at " + std::to_string(fault.frameOffset)
-                                    + ": its sound would start before the file",
-                                fault.frame});
-            break;
-        case SoundFault::Kind::TooLongForWav:
-            problems.push_back({"sound-too-long", "too many frames for a WAV file", {}});
-            break;
-        }
-    }
+         soundFaults(static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(), state.framesFound))
+        problems.push_back(soundFaultProblem(fault));
+    if (std::optional<Problem> last = lastFrameProblem(state.fileSize, state.frameOffsets.data(), state.framesFound))
+        problems.push_back(std::move(*last));
     return problems;
+}
+
+std::optional<Problem> lastFrameProblem(std::uint64_t fileSize, const std::uint32_t *frameOffsets, std::size_t frames)
+{
+    if (frames == 0 || frameOffsets[frames - 1] >= fileSize)
+        return std::nullopt;
+    const std::size_t last = frames - 1;
+    const std::uint64_t bytes = fileSize - frameOffsets[last];
+    if (bytes < LeastFrameBytes)
+        return Problem{"last-frame-short", ProblemWords::LastFrameShort,
+                       {number(last), number(frameOffsets[last]), number(bytes), number(LeastFrameBytes)}, last};
+    if (frames < 2)
+        return std::nullopt;
+    const std::uint64_t length = frameOffsets[1] - std::uint64_t{frameOffsets[0]};
+    for (std::size_t k = 1; k + 1 < frames; ++k)
+        if (frameOffsets[k + 1] - std::uint64_t{frameOffsets[k]} != length)
+            return std::nullopt;
+    if (bytes >= length)
+        return std::nullopt;
+    return Problem{"last-frame-cut", ProblemWords::LastFrameCut,
+                   {number(last), number(frameOffsets[last]), number(bytes), number(length)}, last};
 }
 
 Problem loadProblem(LoadOutcome outcome, const std::string &text)
 {
     switch (outcome) {
-    case LoadOutcome::NotAvf: return {"not-avf", text, {}};
-    case LoadOutcome::TooLarge: return {"too-large", text, {}};
-    case LoadOutcome::TooManyFrames: return {"too-many-frames", text, {}};
-    case LoadOutcome::OutOfMemory: return {"out-of-memory", text, {}};
-    case LoadOutcome::ChangedWhileRead: return {"changed-while-read", text, {}};
+    case LoadOutcome::NotAvf: return {"not-avf", ProblemWords::AsGiven, {text}, {}};
+    case LoadOutcome::TooLarge: return {"too-large", ProblemWords::AsGiven, {text}, {}};
+    case LoadOutcome::TooManyFrames: return {"too-many-frames", ProblemWords::AsGiven, {text}, {}};
+    case LoadOutcome::OutOfMemory: return {"out-of-memory", ProblemWords::AsGiven, {text}, {}};
+    case LoadOutcome::ChangedWhileRead: return {"changed-while-read", ProblemWords::AsGiven, {text}, {}};
     case LoadOutcome::Accepted:
     case LoadOutcome::Cancelled:
     case LoadOutcome::Folder:
     case LoadOutcome::Unreadable: break;
     }
-    return {"unreadable", text, {}};
+    return {"unreadable", ProblemWords::AsGiven, {text}, {}};
 }

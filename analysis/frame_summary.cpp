@@ -71,8 +71,9 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets, c
     for (const Problem &problem : problemsOf(state)) {
         if (problem.code == "frames-extra")
             summary.listedEnd = problem.frame;
-        else if (problem.frame)
-            summary.problemFrames.push_back(*problem.frame);
+        else if (problem.frame && std::find(summary.problemFrames.begin(), summary.problemFrames.end(), *problem.frame)
+                                      == summary.problemFrames.end())
+            summary.problemFrames.push_back(*problem.frame); // each frame marked once, whatever names it
     }
 
     summary.frameSizes.resize(state.framesFound);
@@ -157,7 +158,7 @@ MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::
     return extremes;
 }
 
-std::string summaryLine(const FrameSummary &summary)
+std::string summaryLine(const FrameSummary &summary, const std::string &refusal)
 {
     char text[256];
     std::snprintf(text, sizeof text, " (%u announced) \xC2\xB7 %.1f s", summary.framesAnnounced,
@@ -168,7 +169,7 @@ std::string summaryLine(const FrameSummary &summary)
                       summary.largestFrame, summary.medianFrame);
         line += text;
     }
-    if (!summary.refusal.empty())
-        line += " \xC2\xB7 " + summary.refusal;
+    if (!refusal.empty())
+        line += " \xC2\xB7 " + refusal;
     return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "min_max_pyramid.h"
+#include "problem.h"
 
 #include <atomic>
 #include <cstddef>
@@ -41,8 +42,8 @@ struct FrameSummary {
     std::uint32_t smallestFrame = 0;
     std::uint32_t medianFrame = 0;
     std::uint32_t largestFrame = 0;
-    // Why extraction refuses the file, in the plan's words; empty when it does not.
-    std::string refusal;
+    // Why extraction refuses the file; none when it does not.
+    std::optional<Problem> refusal;
     // What a picture marks: the frames a problem names (one that starts
     // before the lead-in ends, one whose sound would start before the
     // file), and where the listed frames end when more were found.
@@ -70,5 +71,6 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = 
 MinMax frameSizeExtremes(const FrameSummary &summary, std::size_t from, std::size_t to);
 MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::size_t from, std::size_t to);
 
-// "90 frames (90 announced) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599"
-std::string summaryLine(const FrameSummary &summary);
+// "90 frames (90 announced) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599",
+// and the refusal as said (refusalText, or the window's words), if any.
+std::string summaryLine(const FrameSummary &summary, const std::string &refusal);

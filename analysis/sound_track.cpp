@@ -9,7 +9,7 @@
 SoundTrack::SoundTrack(std::shared_ptr<const LoadedFile> file) : file_(std::move(file))
 {
     refusal_ = soundRefusal(static_cast<std::size_t>(file_->fileSize), file_->frameOffsets.data(), file_->framesFound);
-    if (!refusal_.empty())
+    if (refusal_)
         return;
     frames_ = file_->framesFound;
     sampleCount_ = LeadAudioBytes + std::uint64_t(frames_) * FrameAudioBytes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "problem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,7 +19,7 @@ public:
     // A file whose sound cannot be taken (refusal says why) has no samples.
     explicit SoundTrack(std::shared_ptr<const LoadedFile> file);
 
-    const std::string &refusal() const { return refusal_; }
+    const std::optional<Problem> &refusal() const { return refusal_; }
     std::uint64_t sampleCount() const { return sampleCount_; }
     std::size_t frames() const { return frames_; }
     // The first sample of frame k's sound; the frame heard at sample s
@@ -31,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<const LoadedFile> file_;
-    std::string refusal_;
+    std::optional<Problem> refusal_;
     std::size_t frames_ = 0;
     std::uint64_t sampleCount_ = 0;
 };

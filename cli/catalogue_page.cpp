@@ -183,7 +183,7 @@ void CataloguePage::add(const FileCheck &check)
     if (check.unread) {
         ++unreadCount_;
         const Problem &finding = check.problems.front();
-        unread_ += "<li title=\"" + xmlEscaped(finding.code) + "\">" + nameHtml(check.path) + ": " + xmlEscaped(finding.text)
+        unread_ += "<li title=\"" + xmlEscaped(finding.code) + "\">" + nameHtml(check.path) + ": " + xmlEscaped(finding.text())
                  + "</li>\n";
         return;
     }
@@ -197,7 +197,7 @@ void CataloguePage::add(const FileCheck &check)
             classes += (classes.empty() ? "" : " ") + classOf(problem.code);
             ++filesWithCode_[problem.code];
         }
-        verdict += "<div class=\"problem\" title=\"" + xmlEscaped(problem.code) + "\">" + xmlEscaped(problem.text) + "</div>";
+        verdict += "<div class=\"problem\" title=\"" + xmlEscaped(problem.code) + "\">" + xmlEscaped(problem.text()) + "</div>";
     }
     std::string row = classes.empty() ? "<tr>" : "<tr class=\"" + classes + "\">";
     row += "<td class=\"name\" data-sort=\"" + xmlEscaped(withInvalidBytesReplaced(check.path)) + "\"><a href=\""

@@ -22,13 +22,13 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
     const CheckCounts counts = checkFiles(files, jobs, false, [&](const FileCheck &check) {
         // What a walk could not read is no file's verdict: told as a failure.
         if (check.unread)
-            reportFailure(check.path, check.problems.front().text);
+            reportFailure(check.path, check.problems.front().text());
         if (json) {
             nlohmann::ordered_json entry;
             putPath(entry, check.path);
             entry["problems"] = nlohmann::ordered_json::array();
             for (const Problem &problem : check.problems)
-                entry["problems"].push_back({{"code", problem.code}, {"text", problem.text}});
+                entry["problems"].push_back({{"code", problem.code}, {"text", problem.text()}});
             records.add(entry);
             return;
         }
@@ -37,7 +37,7 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
         const std::string name = shownName(check.path, terminal);
         std::string lines = check.problems.empty() ? name + ": ok\n" : "";
         for (const Problem &problem : check.problems)
-            lines += name + ": " + problem.text + "\n";
+            lines += name + ": " + problem.text() + "\n";
         printOut(lines);
     });
     if (json)

@@ -10,6 +10,7 @@
 #include "platform/folder_walk.h"
 #include "platform/little_endian.h"
 #include "platform/path_text.h"
+#include "analysis/file_check.h"
 #include "video/loaded_file.h"
 #include "writers/output_writer.h"
 #include "writers/wav_file.h"
@@ -33,7 +34,7 @@ std::string outputKey(const std::string &path)
 struct Job {
     RunInput input;
     std::string soundFile;
-    std::string refusal; // set before the workers start: nothing is done for it
+    std::optional<Problem> refusal; // set before the workers start: nothing is done for it
     bool namedBefore = false; // the same file, with the same sound file, came earlier
 };
 
@@ -64,7 +65,7 @@ Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFold
         if (!isNew && identities[i] && earlier->second == identities[i])
             job.namedBefore = true;
         else if (!isNew)
-            job.refusal = "Not written: an earlier file of this run has the same sound file";
+            job.refusal = Problem{"same-sound-file", ProblemWords::SameSoundFile, {}, {}};
         batch.jobs.push_back(std::move(job));
     }
     return batch;
@@ -76,8 +77,18 @@ struct Outcome {
     enum class Kind { Written, NamedBefore, AlreadyThere, Failed };
     Kind kind = Kind::Written;
     std::string path;
-    std::string text;
+    std::string text; // for Written: a warning, if any
 };
+
+// A sound file written whole from a file whose last frame is cut: its last
+// block holds what the end of the file holds, as the window writes it, and
+// the run says so.
+std::string cutWarning(const LoadedFile &state)
+{
+    if (lastFrameProblem(state.fileSize, state.frameOffsets.data(), state.framesFound))
+        return ProblemWords::WrittenButCut;
+    return {};
+}
 
 Outcome failure(const std::string &path, std::string text)
 {
@@ -110,8 +121,8 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     const std::string &input = job.input.path;
     if (job.namedBefore)
         return {Outcome::Kind::NamedBefore, input, {}};
-    if (!job.refusal.empty())
-        return failure(input, errorBoxText(job.refusal));
+    if (job.refusal)
+        return failure(input, errorBoxText(refusalText(*job.refusal)));
     // A run that resumes one before it leaves what that one wrote.
     if (options.skipExisting && stampOfName(job.soundFile.c_str()))
         return {Outcome::Kind::AlreadyThere, input, {}};
@@ -119,8 +130,8 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     if (!loaded.accepted())
         return failure(input, commandLineText(loaded));
     const ExtractionPlan plan = planExtraction(state, options.outputFolder, job.input.placeInTree);
-    if (!plan.refusal.empty())
-        return failure(input, errorBoxText(plan.refusal));
+    if (plan.refusal)
+        return failure(input, errorBoxText(refusalText(*plan.refusal)));
     try {
         // A file found in a folder tree goes to its place in the tree under
         // the output folder, made as needed.
@@ -130,7 +141,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     } catch (const AppError &) {
         return placingFailure(plan.outputPath);
     }
-    return {};
+    return {Outcome::Kind::Written, input, cutWarning(state)};
 }
 
 // A sound file made elsewhere that did not come back whole: told by the
@@ -194,13 +205,13 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
         if (job.namedBefore)
             continue;
         if (job.input.finding) {
-            reportFailure(input, job.input.finding->text);
+            reportFailure(input, job.input.finding->text());
             status = 1;
             continue;
         }
         try {
-            if (!job.refusal.empty())
-                throw AppError(job.refusal);
+            if (job.refusal)
+                throw ExtractionRefused(*job.refusal);
             File::openRead(input.c_str());
         } catch (const AppError &error) {
             reportFailure(input, commandLineText(error));
@@ -223,7 +234,7 @@ int runExtractReceived(const RunInput &file, const ExtractOptions &options)
 {
     const std::string &input = file.path;
     if (file.finding) {
-        reportFailure(input, file.finding->text);
+        reportFailure(input, file.finding->text());
         return 1;
     }
     const std::string sound = soundFilePath(input, options.outputFolder, file.placeInTree);
@@ -260,15 +271,15 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
             return extractOne(state, jobs[i], options, batch.writer, tuning, jobs.size() == 1);
         },
         [&](std::size_t i, Outcome &result) {
-            if (result.kind == Outcome::Kind::Failed) {
-                reportFailure(result.path, result.text);
+            if (result.kind == Outcome::Kind::Failed)
                 ++failed;
-            }
+            if (!result.text.empty())
+                reportFailure(result.path, result.text);
             written += result.kind == Outcome::Kind::Written;
             alreadyThere += result.kind == Outcome::Kind::AlreadyThere;
             progress.advance(jobs[i].input.path);
         },
-        [&](std::size_t i, const Problem &problem) { return failure(jobs[i].input.path, problem.text); });
+        [&](std::size_t i, const Problem &problem) { return failure(jobs[i].input.path, problem.text()); });
     progress.finish();
     if (files.empty())
         std::fputs("0 files\n", stderr);
@@ -286,13 +297,15 @@ int runExtractToStandardOutput(const std::string &file)
         if (!loadTheOneFile(state, file))
             return 1;
         const ExtractionPlan plan = planSound(state);
-        if (!plan.refusal.empty()) {
-            reportFailure(file, errorBoxText(plan.refusal));
+        if (plan.refusal) {
+            reportFailure(file, errorBoxText(refusalText(*plan.refusal)));
             return 1;
         }
         streamWav(plan, state.snapshot, [](const std::uint8_t *bytes, std::size_t n) {
             printOut(std::string_view(reinterpret_cast<const char *>(bytes), n));
         });
+        if (const std::string warning = cutWarning(state); !warning.empty())
+            reportFailure(file, warning);
         return 0;
     } catch (...) {
         return reportFailedFile(file);

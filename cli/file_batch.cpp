@@ -11,7 +11,7 @@ FileReport failedReport(const std::string &path, const Problem &problem)
 {
     FileReport report;
     report.path = path;
-    report.error = problem.text;
+    report.error = problem.text();
     report.errorCode = problem.code;
     return report;
 }

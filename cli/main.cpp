@@ -236,7 +236,7 @@ int run(int argc, char **argv)
         if (command == extract && toStandardOutput) {
             checkStandardOutputFor(inputs, extractOptions);
             if (const RunInput &only = inputs.files.front(); only.finding) {
-                reportFailure(only.path, only.finding->text);
+                reportFailure(only.path, only.finding->text());
                 return 1;
             }
             return runExtractToStandardOutput(inputs.files.front().path);

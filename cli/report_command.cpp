@@ -17,7 +17,7 @@ int runReport(const std::vector<RunInput> &files, const std::string &output, uns
                            resolvedPath(".").value_or("."));
         const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) {
             if (check.unread)
-                reportFailure(check.path, check.problems.front().text);
+                reportFailure(check.path, check.problems.front().text());
             page.add(check);
         });
         OutputWriter writer;

@@ -35,7 +35,7 @@ Problem walkProblem(WalkFind what, const FileError &error)
     const char *code = what == WalkFind::BrokenLink    ? "broken-link"
                      : what == WalkFind::PathTooLong   ? "path-too-long"
                                                        : "unreadable-folder";
-    return {code, commandLineText(error), {}};
+    return {code, ProblemWords::AsGiven, {commandLineText(error)}, {}};
 }
 
 } // namespace

@@ -96,7 +96,7 @@ Bytes withTail(Bytes bytes, const Bytes &tail)
 }
 
 constexpr long long Lead = 44 + 132300;
-const std::string TooShort = "Not written: the file is too short to hold its lead-in sound.";
+const std::string TooShort = "Not written: the file is too short to hold its 6-second lead-in sound.";
 const std::string Replaces = "Not written: the sound file would replace the video file itself.";
 
 } // namespace
@@ -134,7 +134,7 @@ TEST(BadInput, EveryCaseGetsAClearAnswerAndLosesNothing)
         {"shorter than the lead-in", "short.avf", withMarkerAt(avfBytes(1, 1, 1, 1000), 500),
          {"", 1, TooShort, NoFile}},
         {"sound before byte 0", "early.avf", withMarkerAt(withMarkerAt(avfBytes(1, 1, 2, 140000), 600), 1000),
-         {"", 2, "Not written: frame 0's sound would start before the beginning of the file.", NoFile}},
+         {"", 2, "Not written: frame 0's sound would start before the file: frame 1 starts at 995.", NoFile}},
         {"marker in the last 63 bytes", "tail.avf", cutMarker, {"", 1, "", Lead + 1470}},
         {"path of 255 bytes", longName, synthVideo(1, 1), {"", 1, "", Lead + 1470}},
         {"path of 256 bytes", "n" + longName, synthVideo(1, 1),

@@ -259,7 +259,7 @@ TEST(CliExtract, RefusalsOfTheWindowHoldHereToo)
     const CliRun run = folder.run({"extract", "song.WAV", "tiny.avf"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
-                           + errorLine("tiny.avf", "Not written: the file is too short to hold its lead-in sound.")
+                           + errorLine("tiny.avf", "Not written: the file is too short to hold its 6-second lead-in sound.")
                            + "0 written, 2 failed\n");
     EXPECT_EQ(readBytes(dir.file("song.WAV")), synthVideo(1, 1));
     EXPECT_FALSE(fileExists(dir.file("tiny.wav")));
@@ -739,9 +739,9 @@ TEST(CliCheck, OneLineAProblemInArgumentOrder)
                                  "fewer.avf: 5 frames announced, 2 found\n"
                                  "more.avf: 2 frames announced, 4 found; the last 2 are not used\n"
                                  "tail.avf: a frame marker at 139960 is past the last one searched\n"
-                                 "tiny.avf: shorter than the 6-second lead-in\n"
+                                 "tiny.avf: the file is too short to hold its 6-second lead-in sound\n"
                                  "early.avf: frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
-                                 "early.avf: frame 1 at 995: its sound would start before the file\n"
+                                 "early.avf: frame 0's sound would start before the file: frame 1 starts at 995\n"
                                  "nosig.avf: invalid file!\n"
                                  "missing.avf: File not found.\n";
     for (const char *jobs : {"1", "3"}) {

@@ -1,5 +1,6 @@
 // The summary of a loaded file against a direct computation, and the
 // pyramid's answers against a pass over every value.
+#include "refusal_said.h"
 #include "avf_bytes.h"
 #include "temp_dir.h"
 #include "analysis/file_check.h"
@@ -48,7 +49,7 @@ TEST(FrameSummary, AgainstADirectComputation)
         {"fewer markers than announced", withMarkers(9, 140000, {135005, 137005}), {2000, 3000}, 9, ""},
         {"a last frame shorter than 384 bytes", withMarkers(2, 140000, {135005, 139805}), {4800, 200}, 2, ""},
         {"too short for the lead-in", withMarkers(2, 100000, {50005, 60005}), {10000, 40000}, 2,
-         "Not written: the file is too short to hold its lead-in sound"},
+         "Not written: the file is too short to hold its 6-second lead-in sound"},
     };
     TempDir dir;
     for (const auto &c : cases) {
@@ -60,7 +61,7 @@ TEST(FrameSummary, AgainstADirectComputation)
         EXPECT_EQ(summary.framesAnnounced, c.announced) << c.what;
         EXPECT_EQ(summary.framesFound, c.sizes.size()) << c.what;
         EXPECT_DOUBLE_EQ(summary.durationSeconds, 6.0 + c.sizes.size() / 15.0) << c.what;
-        EXPECT_EQ(summary.refusal, c.refusal) << c.what;
+        EXPECT_EQ(said(summary.refusal), c.refusal) << c.what;
         if (!c.sizes.empty()) {
             std::vector<std::uint32_t> sorted = c.sizes;
             std::sort(sorted.begin(), sorted.end());
@@ -147,10 +148,15 @@ TEST(FileCheck, SoundTooLongForAWavFile)
         state.frameOffsets[k] = 140000 + 600 * k;
     state.framesFound = frames;
     state.markers.tested = frames;
-    EXPECT_EQ(problemsOf(state),
-              (std::vector<Problem>{{"sound-too-long", "too many frames for a WAV file", {}}}));
+    using Said = std::vector<std::pair<std::string, std::string>>;
+    const auto said = [&] {
+        Said codesAndTexts;
+        for (const Problem &problem : problemsOf(state))
+            codesAndTexts.emplace_back(problem.code, problem.text());
+        return codesAndTexts;
+    };
+    EXPECT_EQ(said(), (Said{{"sound-too-long", "the sound is too long for a WAV file"}}));
     state.framesFound = 2000000;
     state.markers.tested = 2000000;
-    EXPECT_EQ(problemsOf(state),
-              (std::vector<Problem>{{"frames-missing", "2922000 frames announced, 2000000 found", {}}}));
+    EXPECT_EQ(said(), (Said{{"frames-missing", "2922000 frames announced, 2000000 found"}}));
 }

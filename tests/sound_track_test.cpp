@@ -1,5 +1,6 @@
 // The sound as it is listened to: from any sample on, the WAV file's data
 // bytes, worked out here from the file's bytes and its frames.
+#include "refusal_said.h"
 #include "avf_bytes.h"
 #include "temp_dir.h"
 #include "analysis/sound_track.h"
@@ -43,7 +44,7 @@ TEST(SoundTrack, FromAnySampleTheBytesOfTheWavFile)
     const SoundTrack track(loaded(dir.write("clip.avf", file)));
     const Bytes data = wavData(file);
     ASSERT_EQ(track.sampleCount(), data.size());
-    ASSERT_TRUE(track.refusal().empty());
+    ASSERT_FALSE(track.refusal());
     for (const std::uint64_t from : {std::uint64_t(0), std::uint64_t(1000), track.firstSampleOf(0),
                                      track.firstSampleOf(3) - 1, track.firstSampleOf(4) + 700, track.sampleCount() - 1}) {
         Bytes heard;
@@ -78,7 +79,7 @@ TEST(SoundTrack, ASoundThatCannotBeMadeHasNone)
 {
     TempDir dir;
     const SoundTrack track(loaded(dir.write("tiny.avf", avfBytes(1, 1, 0, 1000))));
-    EXPECT_EQ(track.refusal(), "Not written: the file is too short to hold its lead-in sound");
+    EXPECT_EQ(said(track.refusal()), "Not written: the file is too short to hold its 6-second lead-in sound");
     EXPECT_EQ(track.sampleCount(), 0u);
     std::uint8_t byte = 0;
     EXPECT_EQ(track.read(0, &byte, 1), 0u);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every text of the window that goes through tr() is in the committed
-# translation template: lupdate is run over ui/ and app/ into a file of its
+# Every text of the window that goes through tr(), and every problem's
+# words, is in the committed translation template: lupdate is run over ui/,
+# app/ and the problem words into a file of its
 # own, and each of its texts is looked for in translations/tessivar.ts.
 #   translations_test.sh LUPDATE ROOT
 set -euo pipefail
@@ -9,7 +10,8 @@ root=$2
 [ -x "$lupdate" ] || { echo "lupdate not found: skipped"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$root" && "$lupdate" -silent -locations none ui app -ts "$work/current.ts")
+(cd "$root" && "$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=PROBLEM_WORDS \
+    ui app analysis/problem_words.h -ts "$work/current.ts")
 python3 - "$work/current.ts" "$root/translations/tessivar.ts" <<'PY'
 import sys
 import xml.etree.ElementTree as ET

@@ -199,9 +199,9 @@ TEST(ExtractAudio, RefusalsWriteNothing)
         const char *message;
     } cases[] = {
         {"shorter than the lead-in", "short.avf", avfBytes(1, 1, 1, 132580),
-         "Not written: the file is too short to hold its lead-in sound"},
+         "Not written: the file is too short to hold its 6-second lead-in sound"},
         {"sound before byte 0", "early.avf", early,
-         "Not written: frame 0's sound would start before the beginning of the file"},
+         "Not written: frame 0's sound would start before the file: frame 1 starts at 995"},
         {"name ending in .wav", "song.wav", video,
          "Not written: the sound file would replace the video file itself"},
         {"name ending in .WAV", "song.WAV", video,

@@ -163,7 +163,7 @@ private slots:
         putMarker(bytes, 600);
         drop({QString::fromStdString(dir_->write("tiny.avf", bytes))});
         QVERIFY(!play()->isEnabled());
-        QCOMPARE(play()->toolTip(), QString("Not written: the file is too short to hold its lead-in sound"));
+        QCOMPARE(play()->toolTip(), QString("Not written: the file is too short to hold its 6-second lead-in sound"));
         // A refusal of the WAV file's name is no reason not to listen.
         drop({goodFile("song.wav", 2)});
         QVERIFY(play()->isEnabled());

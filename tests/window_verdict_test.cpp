@@ -33,11 +33,11 @@ private slots:
         QTest::newRow("frames-missing") << "missing" << "5 frames announced, 2 found";
         QTest::newRow("frames-extra") << "extra" << "1 frame announced, 3 found; the last 2 are not used";
         QTest::newRow("marker-in-tail") << "tail" << "a frame marker at 139960 is past the last one searched";
-        QTest::newRow("short-for-lead-in") << "tiny" << "shorter than the 6-second lead-in";
+        QTest::newRow("short-for-lead-in") << "tiny" << "the file is too short to hold its 6-second lead-in sound";
         QTest::newRow("frame-in-lead-in, sound-before-start")
             << "early"
             << "frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
-               "frame 1 at 995: its sound would start before the file";
+               "frame 0's sound would start before the file: frame 1 starts at 995";
     }
 
     void theVerdictIsChecksWordForWord()
@@ -67,15 +67,16 @@ private slots:
 
     void theOverviewMarksProblemsAndReadsOutItsCursor()
     {
-        // Frames 0 and 1 before the lead-in ends, 1's sound before the file.
+        // Frame 0 starts before the lead-in ends, and its sound would start
+        // before the file: two problems, one frame marked.
         drop({fileWith("early.avf", 2, 140000, {600, 1000})});
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
         const FrameSummary *summary = overview->summary();
-        QCOMPARE(summary->problemFrames, (std::vector<std::size_t>{0, 1}));
+        QCOMPARE(summary->problemFrames, (std::vector<std::size_t>{0}));
         const PlotModel m = plotModel(*summary, window_->loadedFile(), overview->sizePlot()->width(),
                                       overview->sizePlot()->height(), false);
-        QCOMPARE(m.marks.size(), std::size_t(2));
+        QCOMPARE(m.marks.size(), std::size_t(1));
         // Where the listed frames end when more were found: a line.
         drop({QString::fromStdString(dir_->write("extra.avf", synthVideo(1, 3)))});
         waitForSummary(overview);

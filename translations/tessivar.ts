@@ -85,7 +85,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="+100"/>
+        <location filename="../ui/main_window.cpp" line="+101"/>
         <source>Extract Audio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -97,12 +97,12 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+4"/>
         <location line="+93"/>
-        <location line="+181"/>
+        <location line="+183"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,7 +172,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,7 +253,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+41"/>
+        <location filename="../ui/overview_window.cpp" line="+53"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
@@ -325,6 +325,94 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+35"/>
         <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <location filename="../analysis/problem_words.h" line="+20"/>
+        <source>%1 frame announced, %2 found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 frames announced, %2 found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 frame announced, %2 found; the last frame is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 frame announced, %2 found; the last %3 are not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 frames announced, %2 found; the last frame is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 frames announced, %2 found; the last %3 are not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a frame marker at %1 is past the last one searched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frame %1 @ %2 starts before the lead-in ends (byte %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is too short to hold its 6-second lead-in sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sound is too long for a WAV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last frame, frame %1 at %2, holds %3 bytes, fewer than its prefix, marker and sound (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the last frame, frame %1 at %2, holds %3 bytes where the others hold %4: it is cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sound file would replace the video file itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an earlier file of this run has the same sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>written; the last frame is cut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "error_box.h"
 
+#include "shown_problem.h"
+#include "analysis/extraction_plan.h"
 #include "platform/app_error.h"
 
 #include <QGuiApplication>
@@ -31,6 +33,8 @@ void runHandler(QWidget *owner, const std::function<void()> &handler)
 {
     try {
         handler();
+    } catch (const ExtractionRefused &refused) {
+        showErrorBox(owner, shownRefusal(refused.refusal()));
     } catch (const AppError &error) {
         showErrorBox(owner, QString::fromStdString(error.what()));
     } catch (const std::bad_alloc &) {

@@ -8,6 +8,7 @@
 #include "frame_list.h"
 #include "go_to_dialog.h"
 #include "overview_window.h"
+#include "shown_problem.h"
 #include "sound_player.h"
 #include "analysis/file_check.h"
 #include "analysis/sound_track.h"
@@ -296,7 +297,7 @@ void MainWindow::showVerdict()
     // check's own lines, from the load's own count of markers.
     QStringList lines;
     for (const Problem &problem : problemsOf(*file_))
-        lines << QString::fromStdString(problem.text);
+        lines << shownProblem(problem);
     verdict_->setText(lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n')));
     announce(verdict_->text());
 }
@@ -390,8 +391,8 @@ void MainWindow::updatePlayButton()
     QString why;
     if (!player_->available())
         why = tr("No sound output");
-    else if (track_ && !track_->refusal().empty())
-        why = QString::fromStdString(track_->refusal());
+    else if (track_ && track_->refusal())
+        why = shownRefusal(*track_->refusal());
     playButton_->setEnabled(track_ && why.isEmpty());
     playAction_->setEnabled(playButton_->isEnabled());
     playButton_->setToolTip(why.isEmpty() ? tr("Play (Space)") : why);

@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "overview_plots.h"
 #include "plot_painting.h"
+#include "shown_problem.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
 #include "platform/path_text.h"
@@ -27,6 +28,17 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+
+namespace {
+
+// The summary line with its refusal, if any, in the user's language.
+QString shownSummaryLine(const FrameSummary &summary)
+{
+    return QString::fromStdString(
+        summaryLine(summary, summary.refusal ? shownRefusal(*summary.refusal).toStdString() : std::string()));
+}
+
+} // namespace
 
 struct OverviewWindow::Summarising {
     std::shared_ptr<const LoadedFile> file;
@@ -112,7 +124,7 @@ void OverviewWindow::refresh()
     if (file_ && !summary_ && !job_ && !summaryFailed_)
         summarise();
     if (summary_) {
-        summaryLine_->setText(QString::fromStdString(summaryLine(*summary_)));
+        summaryLine_->setText(shownSummaryLine(*summary_));
         plots_->setSummary(summary_, file_);
     } else {
         const QString message = job_ ? tr("Summarising\u2026") : tr("No file loaded");
@@ -241,7 +253,7 @@ void OverviewWindow::saveView(const QString &path)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         const PlotHeader header{QFile::decodeName(file_->fileName.c_str()),
-                                QString::fromStdString(summaryLine(*summary_))};
+                                shownSummaryLine(*summary_)};
         paintPlot(painter, m, &header);
         painter.end();
         QByteArray png;

@@ -16,7 +16,7 @@ const QColor Grid(0xdd, 0xdd, 0xdd);
 const QColor Bars(0x34, 0x65, 0xa4);
 const QColor LeadIn(0xee, 0xee, 0xec);
 const QColor Wave(0x4e, 0x9a, 0x06);
-const QColor Problem(0xcc, 0x00, 0x00);
+const QColor ProblemColor(0xcc, 0x00, 0x00);
 
 // Gives these texts a context of their own in the translation template.
 struct PlotTexts {
@@ -86,11 +86,11 @@ void paintPlot(QPainter &painter, const PlotModel &m, const PlotHeader *header, 
         painter.setClipRect(boxOf(*box));
         for (const PlotMark &mark : m.marks) {
             if (mark.width > 0) {
-                QColor band = Problem;
+                QColor band = ProblemColor;
                 band.setAlphaF(0.35);
                 painter.fillRect(QRectF(mark.x, box->top, mark.width, box->height), band);
             } else {
-                painter.setPen(QPen(Problem, 2));
+                painter.setPen(QPen(ProblemColor, 2));
                 painter.drawLine(QPointF(mark.x, box->top), QPointF(mark.x, box->bottom()));
             }
         }

@@ -1,5 +1,6 @@
 #include "plot_svg.h"
 
+#include "analysis/extraction_plan.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
 #include "platform/utf8_text.h"
@@ -55,7 +56,7 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
     if (!m.small) {
         svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">" + xmlEscaped(name)
              + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\"40\" font-size=\"12\">"
-             + xmlEscaped(summaryLine(summary)) + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\""
+             + xmlEscaped(summaryLine(summary, summary.refusal ? refusalText(*summary.refusal) : "")) + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\""
              + num(sizes.top - 12) + "\" font-size=\"11\">frame size (bytes)</text>\n";
         for (double tick : m.sizeTicks)
             svg += "<line x1=\"" + num(sizes.left) + "\" x2=\"" + num(sizes.right()) + "\" y1=\"" + num(m.ySize(tick))

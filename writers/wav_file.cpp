@@ -14,8 +14,8 @@ constexpr std::uint32_t SampleRate = 22050;
 
 void throwIfRefused(const ExtractionPlan &plan)
 {
-    if (!plan.refusal.empty())
-        throw AppError(plan.refusal);
+    if (plan.refusal)
+        throw ExtractionRefused(*plan.refusal);
 }
 
 void writeSound(File &file, const ExtractionPlan &plan, const Snapshot &video)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+struct Problem;
+
+// A problem in the user's language: its words as translated (the English
+// table's where there is no translation), filled in with its values.
+QString shownProblem(const Problem &problem);
+// A refusal to write the sound file: "Not written: " and the problem.
+QString shownRefusal(const Problem &refusal);

@@ -207,12 +207,13 @@ void CataloguePage::add(const FileCheck &check)
         row += cell(std::to_string(std::uint64_t{check.width} * 65536u + check.height),
                     std::to_string(check.width) + " \xC3\x97 " + std::to_string(check.height), "number");
         row += numberCell(check.framesAnnounced);
-        row += numberCell(check.framesFound);
+        row += numberCell(check.framesListed);
+        row += numberCell(check.markersFound);
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.3f", check.durationSeconds);
         row += cell(seconds, durationText(check.durationSeconds), "number");
     } else {
-        row += blankCell() + blankCell() + blankCell() + blankCell();
+        row += blankCell() + blankCell() + blankCell() + blankCell() + blankCell();
     }
     row += cell(std::to_string(check.problems.size()), verdict, "verdict");
     row += cell("", check.picture);
@@ -254,7 +255,8 @@ std::vector<std::string> CataloguePage::pieces() const
             "<th class=\"number\" data-sort-as=\"number\">Size</th>"
             "<th class=\"number\" data-sort-as=\"number\">Width \xC3\x97 height</th>"
             "<th class=\"number\" data-sort-as=\"number\">Frames announced</th>"
-            "<th class=\"number\" data-sort-as=\"number\">Frames found</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Frames listed</th>"
+            "<th class=\"number\" data-sort-as=\"number\">Markers found</th>"
             "<th class=\"number\" data-sort-as=\"number\">Duration</th>"
             "<th data-sort-as=\"number\">Verdict</th><th>Picture</th></tr></thead>\n<tbody>\n";
     return {head, rows_, "</tbody></table>\n", PageEnd};

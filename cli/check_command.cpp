@@ -4,6 +4,7 @@
 #include "file_checks.h"
 #include "json_path.h"
 #include "json_records.h"
+#include "report_writer.h"
 #include "standard_output.h"
 #include "text_escape.h"
 #include "platform/standard_streams.h"
@@ -19,6 +20,9 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
     const bool terminal = isTerminal(STDOUT_FILENO);
     JsonRecords records(format == TableFormat::JsonLines);
     const bool json = format == TableFormat::Json || format == TableFormat::JsonLines;
+    const bool csv = format == TableFormat::Csv;
+    if (csv)
+        printOut("path,code,text\n");
     const CheckCounts counts = checkFiles(files, jobs, false, [&](const FileCheck &check) {
         // What a walk could not read is no file's verdict: told as a failure.
         if (check.unread)
@@ -30,6 +34,14 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
             for (const Problem &problem : check.problems)
                 entry["problems"].push_back({{"code", problem.code}, {"text", problem.text()}});
             records.add(entry);
+            return;
+        }
+        if (csv) {
+            const std::string path = csvField(check.path);
+            std::string rows = check.problems.empty() ? path + ",,ok\n" : "";
+            for (const Problem &problem : check.problems)
+                rows += path + "," + csvField(problem.code) + "," + csvField(problem.text()) + "\n";
+            printOut(rows);
             return;
         }
         if (check.unread)

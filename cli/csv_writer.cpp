@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A CSV field: quoted when it holds a comma, a quote or a line break.
 std::string csvField(const std::string &text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -20,6 +17,8 @@ std::string csvField(const std::string &text)
     }
     return quoted + '"';
 }
+
+namespace {
 
 class CsvWriter : public ReportWriter {
 public:
@@ -41,6 +40,11 @@ public:
             return;
         }
         if (report.listsFrames) {
+            // A file with no frames still has its row, its frame empty.
+            if (report.frames.empty()) {
+                printOut(path + ",,,,\n");
+                return;
+            }
             std::string rows;
             for (std::size_t k = 0; k < report.frames.size(); ++k)
                 rows += path + "," + std::to_string(k) + "," + std::to_string(report.frames[k]) + ",,\n";

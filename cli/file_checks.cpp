@@ -34,7 +34,8 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
     check.width = state.header.width();
     check.height = state.header.height();
     check.framesAnnounced = state.header.frames();
-    check.framesFound = state.framesFound;
+    check.framesListed = state.framesFound;
+    check.markersFound = state.markers.tested;
     check.durationSeconds = LeadInSeconds + state.framesFound / FramesPerSecond;
     check.problems = problemsOf(state);
     if (pictures) {

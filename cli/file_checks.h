@@ -18,7 +18,8 @@ struct FileCheck {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t framesAnnounced = 0;
-    std::uint32_t framesFound = 0;
+    std::uint32_t framesListed = 0;
+    std::uint64_t markersFound = 0;
     double durationSeconds = 0;
     std::vector<Problem> problems;
     // What a walk could not read (a folder, a broken link, a path too

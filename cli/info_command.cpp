@@ -1,4 +1,4 @@
-// info: the header lines, the frames found and the size of each file.
+// info: the header lines, the frames listed, the markers found and the size of each file.
 #include "commands.h"
 #include "file_batch.h"
 #include "video/load.h"
@@ -7,13 +7,17 @@
 int runInfo(const std::vector<RunInput> &files, TableFormat format)
 {
     const auto writer = makeReportWriter(format, files.size(),
-                                         {"path", "width", "height", "frames_announced", "frames_found", "size"});
+                                         {"path", "width", "height", "frames_announced", "frames_found", "frames_listed",
+                                          "markers_found", "size"});
     return forEachFile(files, *writer, [](const LoadedFile &state, FileReport &report) {
         report.numbers = {
             {"width", HeaderLabels[0], state.header.width()},
             {"height", HeaderLabels[1], state.header.height()},
             {"frames_announced", HeaderLabels[2], state.header.frames()},
-            {"frames_found", "frames found", state.framesFound},
+            // frames_found has always been the frames listed; it stays so.
+            {"frames_found", nullptr, state.framesFound},
+            {"frames_listed", "frames listed", state.framesFound},
+            {"markers_found", "markers found", state.markers.tested},
             {"size", "size", state.fileSize},
         };
     });

@@ -134,7 +134,7 @@ int run(int argc, char **argv)
     bool jsonLines = false;
     bool csv = false;
 
-    CLI::App *info = app.add_subcommand("info", "Header lines, frames found and size of each file");
+    CLI::App *info = app.add_subcommand("info", "Header lines, frames listed, markers found and size of each file");
     addInputOptions(info, sources);
     addJsonFlags(info, json, jsonLines, info->add_flag("--csv", csv, "CSV: a row per file"));
 
@@ -189,7 +189,9 @@ int run(int argc, char **argv)
 
     CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
     addInputOptions(check, sources);
-    addJsonFlags(check, json, jsonLines);
+    addJsonFlags(check, json, jsonLines,
+                 check->add_flag("--csv", csv, "CSV with the columns path, code and text: a row a problem, "
+                                               "or for a whole file its row with text ok"));
     CLI::Option *checkJobs = check->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
     std::string reportOutput;
@@ -257,7 +259,7 @@ int run(int argc, char **argv)
             return runExtract(inputs.files, extractOptions);
         }
         if (command == check)
-            return runCheck(inputs.files, formatOf(json, jsonLines, false), jobsFrom(checkJobs, jobs));
+            return runCheck(inputs.files, formatOf(json, jsonLines, csv), jobsFrom(checkJobs, jobs));
         return runReport(inputs.files, reportOutput, jobsFrom(reportJobs, jobs));
     }
     if (plot->parsed()) {

@@ -14,7 +14,7 @@ enum class TableFormat { Text, Json, JsonLines, Csv };
 
 struct ReportNumber {
     const char *key;   // the JSON key and CSV column: "frames_found"
-    const char *label; // the text line's label: "frames found"; none: not in text
+    const char *label; // the text line's label: "frames listed"; none: not in text
     std::uint64_t value;
 };
 
@@ -52,3 +52,5 @@ std::unique_ptr<ReportWriter> makeJsonWriter(bool lines);
 // file has a row with its error and code and nothing else, and they are
 // empty in the others.
 std::unique_ptr<ReportWriter> makeCsvWriter(std::vector<std::string> columns);
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string csvField(const std::string &text);

@@ -80,11 +80,11 @@ TEST(CliInfo, EachKindOfFile)
         std::string out;
         std::string err;
     } cases[] = {
-        {"good.avf", 0, "width: 10\nheight: 10\nframes: 3\nframes found: 3\nsize: 137378\n", ""},
-        {"fewer.avf", 0, "width: 10\nheight: 10\nframes: 5\nframes found: 2\nsize: 135779\n", ""},
-        {"more.avf", 0, "width: 10\nheight: 10\nframes: 2\nframes found: 2\nsize: 138977\n", ""},
-        {Latin1Name, 0, "width: 10\nheight: 10\nframes: 1\nframes found: 1\nsize: 134180\n", ""},
-        {CliFolder::LongPath, 0, "width: 10\nheight: 10\nframes: 1\nframes found: 1\nsize: 134180\n", ""},
+        {"good.avf", 0, "width: 10\nheight: 10\nframes: 3\nframes listed: 3\nmarkers found: 3\nsize: 137378\n", ""},
+        {"fewer.avf", 0, "width: 10\nheight: 10\nframes: 5\nframes listed: 2\nmarkers found: 2\nsize: 135779\n", ""},
+        {"more.avf", 0, "width: 10\nheight: 10\nframes: 2\nframes listed: 2\nmarkers found: 4\nsize: 138977\n", ""},
+        {Latin1Name, 0, "width: 10\nheight: 10\nframes: 1\nframes listed: 1\nmarkers found: 1\nsize: 134180\n", ""},
+        {CliFolder::LongPath, 0, "width: 10\nheight: 10\nframes: 1\nframes listed: 1\nmarkers found: 1\nsize: 134180\n", ""},
         {"nosig.avf", 1, "", errorLine("nosig.avf", "invalid file!")},
         {"short.avf", 1, "", errorLine("short.avf", "invalid file!")},
         {"missing.avf", 1, "", errorLine("missing.avf", "File not found.")},
@@ -109,7 +109,8 @@ TEST(CliInfo, JsonForABatchWithFailuresAndAnInvalidUtf8Name)
     const json doc = json::parse(run.out);
     ASSERT_EQ(doc.size(), 4u);
     EXPECT_EQ(doc[0], json::parse(R"({"path": "good.avf", "size": 137378, "width": 10, "height": 10,
-                                      "frames_announced": 3, "frames_found": 3})"));
+                                      "frames_announced": 3, "frames_found": 3, "frames_listed": 3,
+                                      "markers_found": 3})"));
     EXPECT_EQ(doc[1], json::parse(R"({"path": "nosig.avf", "error": "invalid file!", "code": "not-avf"})"));
     // The invalid byte is replaced in "path"; the exact bytes are beside it.
     EXPECT_EQ(doc[2]["path"], "caf\xEF\xBF\xBD intro.avf");
@@ -764,6 +765,77 @@ TEST(CliCheck, OneLineAProblemInArgumentOrder)
         {"path": "caf\uFFFD intro.avf", "path_base64": "Y2Fm6SBpbnRyby5hdmY=", "problems": []}])"));
 }
 
+TEST(CliCheck, EveryCutAcrossTheLastFrameHasItsCodeInEveryOutput)
+{
+    // Three frames of 1599 bytes (prefix 5, marker 24, picture 100, sound
+    // 1470), the last from 135779 to the end at 137378, cut short.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    const std::vector<std::uint8_t> whole = synthVideo(3, 3);
+    const std::string missing = "3 frames announced, 2 found";
+    const struct {
+        const char *name;
+        std::size_t size;
+        std::vector<std::pair<std::string, std::string>> problems; // code, text
+        std::uint64_t listed;
+        std::uint64_t found;
+    } cases[] = {
+        {"whole.avf", 137378, {}, 3, 3},
+        {"in-prefix.avf", 135779 + 3, {{"frames-missing", missing}}, 2, 2},
+        {"in-marker.avf", 135779 + 15, {{"frames-missing", missing}}, 2, 2},
+        // The marker whole, but in the last 63 bytes the scan never reaches.
+        {"after-marker.avf", 135779 + 40,
+         {{"frames-missing", missing}, {"marker-in-tail", "a frame marker at 135784 is past the last one searched"}},
+         2, 2},
+        {"in-picture.avf", 135779 + 79,
+         {{"last-frame-short",
+           "the last frame, frame 2 at 135779, holds 79 bytes, fewer than its prefix, marker and sound (1499)"}},
+         3, 3},
+        {"in-sound.avf", 137378 - 50,
+         {{"last-frame-cut", "the last frame, frame 2 at 135779, holds 1549 bytes where the others hold 1599: it is cut"}},
+         3, 3},
+    };
+    for (const auto &c : cases) {
+        dir.write(c.name, firstBytes(whole, c.size));
+        std::string said;
+        json problems = json::array();
+        std::string csv = "path,code,text\n" + std::string(c.problems.empty() ? std::string(c.name) + ",,ok\n" : "");
+        for (const auto &[code, text] : c.problems) {
+            said += std::string(c.name) + ": " + text + "\n";
+            problems.push_back({{"code", code}, {"text", text}});
+            csv += std::string(c.name) + "," + code + "," + (text.find(',') == std::string::npos ? text : '"' + text + '"')
+                 + "\n";
+        }
+        const CliRun check = folder.run({"check", c.name});
+        EXPECT_EQ(check.out, c.problems.empty() ? std::string(c.name) + ": ok\n" : said) << c.name;
+        EXPECT_EQ(check.status, c.problems.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(json::parse(folder.run({"check", "--json", c.name}).out),
+                  json::array({{{"path", c.name}, {"problems", problems}}})) << c.name;
+        EXPECT_EQ(folder.run({"check", "--csv", c.name}).out, csv) << c.name;
+        const json info = json::parse(folder.run({"info", "--json", c.name}).out).at(0);
+        EXPECT_EQ(info.at("frames_announced"), 3) << c.name;
+        EXPECT_EQ(info.at("frames_listed"), c.listed) << c.name;
+        EXPECT_EQ(info.at("frames_found"), c.listed) << c.name;
+        EXPECT_EQ(info.at("markers_found"), c.found) << c.name;
+        const CliRun frames = folder.run({"frames", "--csv", c.name});
+        EXPECT_EQ(std::count(frames.out.begin(), frames.out.end(), '\n'), 1 + static_cast<long>(c.listed)) << c.name;
+        const CliRun page = folder.run({"report", "-o", "-", c.name});
+        for (const auto &[code, text] : c.problems)
+            EXPECT_NE(page.out.find("<div class=\"problem\" title=\"" + code + "\">" + text + "</div>"),
+                      std::string::npos)
+                << c.name;
+        // The sound is written all the same, as the window writes it, and a
+        // cut last frame is said.
+        const CliRun extract = folder.run({"extract", c.name});
+        EXPECT_EQ(extract.status, 0) << c.name;
+        const bool cut = !c.problems.empty() && c.problems.front().first.rfind("last-frame-", 0) == 0;
+        EXPECT_EQ(extract.err, cut ? errorLine(c.name, "written; the last frame is cut") : "") << c.name;
+    }
+    // A file with no frame at all keeps its row in a frame table.
+    dir.write("none.avf", synthVideo(0, 0));
+    EXPECT_EQ(folder.run({"frames", "--csv", "none.avf"}).out, "path,frame,offset,error,code\nnone.avf,,,,\n");
+}
+
 TEST(CliCheck, CodesComeFromWhatTheLoadWasAndAFileNamedTwiceCountsOnce)
 {
     CliFolder folder;
@@ -794,7 +866,8 @@ TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
     const TempDir &dir = folder.dir();
     ASSERT_EQ(::mkfifo(dir.file("stuck.avf").c_str(), 0600), 0);
     const std::string good = "\"path\": \"good.avf\",\n    \"width\": 10,\n    \"height\": 10,\n    "
-                             "\"frames_announced\": 3,\n    \"frames_found\": 3,\n    \"size\": 137378\n  }";
+                             "\"frames_announced\": 3,\n    \"frames_found\": 3,\n    \"frames_listed\": 3,\n    "
+                             "\"markers_found\": 3,\n    \"size\": 137378\n  }";
     const struct {
         std::vector<std::string> args;
         std::string before; // what the output holds when the run is stuck
@@ -802,9 +875,11 @@ TEST(CliInterrupt, ResultsBeforeAStuckInputAreOutWholeAndTheSignalEndsTheRun)
         {{"check", "good.avf", "fewer.avf", "stuck.avf", "more.avf"},
          "good.avf: ok\nfewer.avf: 5 frames announced, 2 found\n"},
         {{"info", "--csv", "good.avf", "stuck.avf", "more.avf"},
-         "path,width,height,frames_announced,frames_found,size,error,code\ngood.avf,10,10,3,3,137378,,\n"},
+         "path,width,height,frames_announced,frames_found,frames_listed,markers_found,size,error,code\n"
+         "good.avf,10,10,3,3,3,3,137378,,\n"},
         {{"info", "--json-lines", "good.avf", "stuck.avf"},
-         R"({"path":"good.avf","width":10,"height":10,"frames_announced":3,"frames_found":3,"size":137378})" "\n"},
+         R"({"path":"good.avf","width":10,"height":10,"frames_announced":3,"frames_found":3,"frames_listed":3,)"
+         R"("markers_found":3,"size":137378})" "\n"},
         // An interrupted array stays open; every object in it is whole.
         {{"info", "--json", "good.avf", "stuck.avf"}, "[\n  {\n    " + good},
     };
@@ -989,7 +1064,8 @@ TEST(CliArchive, ListsAndNamesMakeOneRun)
          "1 ok, 1 with problems\n"},
         {{"info", "--json", "--files-from", "-"}, "good.avf\n", 0,
          "[\n  {\n    \"path\": \"good.avf\",\n    \"width\": 10,\n    \"height\": 10,\n    \"frames_announced\": 3,\n"
-         "    \"frames_found\": 3,\n    \"size\": 137378\n  }\n]\n", ""},
+         "    \"frames_found\": 3,\n    \"frames_listed\": 3,\n    \"markers_found\": 3,\n    \"size\": 137378\n  }\n]\n",
+         ""},
         // An empty list is an empty run.
         {{"check", "--json", "--files-from", "empty.txt"}, "", 0, "[]\n", "0 files\n"},
         {{"extract", "--files-from", "empty.txt"}, "", 0, "", "0 files\n"},

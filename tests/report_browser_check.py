@@ -58,7 +58,7 @@ try:
         return {row.find_element(By.CSS_SELECTOR, "td a").text: row.find_elements(By.TAG_NAME, "td")[column].text
                 for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr")}
     check("a file that could not be used shows its size", cells(1)["archive/notes.avf"] == "17", cells(1))
-    check("and its problem", cells(6)["archive/notes.avf"] == "invalid file!", cells(6))
+    check("and its problem", cells(7)["archive/notes.avf"] == "invalid file!", cells(7))
 
     # A click on "Size" sorts the rows by size, and a second the other way.
     def sizes():
@@ -75,7 +75,7 @@ try:
     # From the keyboard: Tab from the top of the page to the "Duration"
     # header, Enter sorts by it, Space the other way.
     def durations():
-        return [float(row.find_elements(By.TAG_NAME, "td")[5].get_attribute("data-sort"))
+        return [float(row.find_elements(By.TAG_NAME, "td")[6].get_attribute("data-sort"))
                 for row in driver.find_elements(By.CSS_SELECTOR, "#files tbody tr")]
     driver.get("file://" + page)
     driver.find_element(By.TAG_NAME, "h1").click()

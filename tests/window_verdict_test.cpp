@@ -38,6 +38,8 @@ private slots:
             << "early"
             << "frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
                "frame 0's sound would start before the file: frame 1 starts at 995";
+        QTest::newRow("last-frame-cut")
+            << "cut" << "the last frame, frame 2 at 135779, holds 1549 bytes where the others hold 1599: it is cut";
     }
 
     void theVerdictIsChecksWordForWord()
@@ -51,6 +53,7 @@ private slots:
             {"tail", fileWith("tail.avf", 1, 140000, {135005, 140000 - 40})},
             {"tiny", fileWith("tiny.avf", 0, 1000, {})},
             {"early", fileWith("early.avf", 2, 140000, {600, 1000})},
+            {"cut", QString::fromStdString(dir_->write("cut.avf", firstBytes(synthVideo(3, 3), 137328)))},
         };
         drop({files.at(file)});
         QCOMPARE(verdictLabel()->text(), verdict);

@@ -7,6 +7,10 @@
 #include "analysis/counted.h"
 #include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
+#include "platform/app_error.h"
+#include "platform/file.h"
+#include "video/avf_layout.h"
+#include "video/frame_scan.h"
 #include "video/loaded_file.h"
 
 #include <cstdlib>
@@ -42,6 +46,38 @@ std::string lineText(const DumpLine &line, bool colored)
     return text + "\n";
 }
 
+// A frame past those listed (the header announced fewer than the file
+// holds): found by reading the file again from the last listed frame on,
+// marker by marker, as the load counted them. Refused when the file is not
+// the one loaded any more, or is no regular file to read again.
+FrameHead unlistedFrameHead(const LoadedFile &state, std::size_t frame, std::size_t bytes)
+{
+    const File file = File::openRead(state.fileName.c_str());
+    if (!file.stamp().regular() || file.stamp() != state.readStamp)
+        throw AppError("File changed while it was read");
+    const std::uint64_t size = state.fileSize;
+    const std::uint64_t testedEnd = size > UntestedTail ? size - UntestedTail : 0;
+    std::uint64_t at = state.framesFound > 0 ? std::uint64_t{state.frameOffsets[state.framesFound - 1]} + FrameMarkerOffset + 1 : 0;
+    std::size_t wanted = frame - state.framesFound; // markers to pass before the frame's own
+    std::vector<std::uint8_t> chunk;
+    while (at < testedEnd) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(testedEnd - at, 1 << 20));
+        chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count + FrameMarker.size() - 1, size - at)));
+        file.readAt(chunk.data(), chunk.size(), at);
+        for (const std::uint64_t marker : markersAt(chunk.data(), at, count)) {
+            if (wanted-- == 0) {
+                FrameHead head;
+                head.offset = marker - FrameMarkerOffset;
+                head.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes, size - head.offset)));
+                file.readAt(head.bytes.data(), head.bytes.size(), head.offset);
+                return head;
+            }
+        }
+        at += count;
+    }
+    throw AppError("File changed while it was read");
+}
+
 } // namespace
 
 int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color)
@@ -56,14 +92,19 @@ int runDump(const std::string &file, std::size_t frame, std::size_t bytes, Color
         }
         if (!loadTheOneFile(state, file, tuning))
             return 1;
-        if (frame >= state.framesFound) {
-            reportFailure(file, "no frame " + std::to_string(frame) + ": " + counted(state.framesFound, "frame", "frames")
+        if (frame >= state.markers.tested) {
+            reportFailure(file, "no frame " + std::to_string(frame) + ": " + counted(state.markers.tested, "frame", "frames")
                                     + " found");
             return 1;
         }
         const bool colored = useColor(color);
-        const FrameHead head = frameHead(state, frame, bytes);
+        const bool listed = frame < state.framesFound;
+        const FrameHead head = listed ? frameHead(state, frame, bytes) : unlistedFrameHead(state, frame, bytes);
         std::string lines;
+        // A frame the list does not show says so first.
+        if (!listed)
+            lines = frameEntryText(frame, static_cast<std::uint32_t>(head.offset)) + ": past the "
+                  + counted(state.header.frames(), "frame", "frames") + " announced, not listed\n";
         for (const DumpLine &line : dumpLines(head.bytes.data(), head.bytes.size(), head.offset))
             lines += lineText(line, colored);
         printOut(lines);

@@ -431,6 +431,15 @@ TEST(CliDump, LinesColourAndLimits)
     const CliRun missing = folder.run({"dump", "good.avf", "3"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, errorLine("good.avf", "no frame 3: 3 frames found"));
+
+    // more.avf announces 2 frames and holds 4: the last two are not listed,
+    // and are reached all the same.
+    const CliRun unlisted = folder.run({"dump", "-n", "20", "more.avf", "3"});
+    EXPECT_EQ(unlisted.status, 0);
+    EXPECT_EQ(unlisted.out, "frame 3 @ 137378: past the 2 frames announced, not listed\n"
+                            "000218a2  03 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n"
+                            "000218b2  3F 3F 3F 00\n");
+    EXPECT_EQ(folder.run({"dump", "more.avf", "4"}).err, errorLine("more.avf", "no frame 4: 4 frames found"));
 }
 
 TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)

@@ -44,7 +44,7 @@ TableFormat formatOf(bool json, bool jsonLines, bool csv)
 }
 
 // FILE..., --files-from, -0 and -r: where a command's files come from.
-void addInputOptions(CLI::App *command, InputSources &sources)
+void addInputOptions(CLI::App *command, InputSources &sources, std::string &maxDepth)
 {
     command->add_option("FILE", sources.files, "video files, and with -r folders of them");
     command->add_option("--files-from", sources.listPath, "the names in LIST too, a line each (- is standard input)")
@@ -52,6 +52,14 @@ void addInputOptions(CLI::App *command, InputSources &sources)
     command->add_flag("-0,--null", sources.nullEnded, "names in LIST end with a NUL byte, not a line end");
     command->add_flag("-r,--recursive", sources.recursive,
                       "files under each folder given whose names end in .avf, any case, in byte order");
+    command->add_option("--exclude", sources.excludes,
+                        "with -r, leave out what PATTERN matches: without '/' a name, with '/' the path below the "
+                        "folder; a folder matched is not entered (repeatable)")
+        ->type_name("PATTERN")
+        ->take_all()
+        ->expected(1);
+    command->add_option("--max-depth", maxDepth, "with -r, go at most N folders deep; 1: each folder's own files")
+        ->type_name("N");
 }
 
 // Some file must be named, and standard input can be a list or a file, not both.
@@ -130,16 +138,17 @@ int run(int argc, char **argv)
     // is parsed, so they share these.
     InputSources sources;
     std::vector<std::string> &files = sources.files;
+    std::string maxDepth;
     bool json = false;
     bool jsonLines = false;
     bool csv = false;
 
     CLI::App *info = app.add_subcommand("info", "Header lines, frames listed, markers found and size of each file");
-    addInputOptions(info, sources);
+    addInputOptions(info, sources, maxDepth);
     addJsonFlags(info, json, jsonLines, info->add_flag("--csv", csv, "CSV: a row per file"));
 
     CLI::App *frames = app.add_subcommand("frames", "The frame list of each file: \"frame k @ offset\"");
-    addInputOptions(frames, sources);
+    addInputOptions(frames, sources, maxDepth);
     addJsonFlags(frames, json, jsonLines, frames->add_flag("--csv", csv, "CSV with the columns path, frame, offset"));
 
     // Only one command is parsed: its --jobs goes here.
@@ -148,7 +157,7 @@ int run(int argc, char **argv)
 
     ExtractOptions extractOptions;
     CLI::App *extract = app.add_subcommand("extract", "Write the sound track of each file as a WAV file beside it");
-    addInputOptions(extract, sources);
+    addInputOptions(extract, sources, maxDepth);
     extract->add_option("-o,--output-dir", extractOptions.outputFolder,
                         "write the WAV files into DIR instead, made when missing; a file found under a folder "
                         "given with -r at its place below that folder")
@@ -188,7 +197,7 @@ int run(int argc, char **argv)
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
     CLI::App *check = app.add_subcommand("check", "What is wrong with each file: a line a problem, or ok");
-    addInputOptions(check, sources);
+    addInputOptions(check, sources, maxDepth);
     addJsonFlags(check, json, jsonLines,
                  check->add_flag("--csv", csv, "CSV with the columns path, code and text: a row a problem, "
                                                "or for a whole file its row with text ok"));
@@ -196,7 +205,7 @@ int run(int argc, char **argv)
 
     std::string reportOutput;
     CLI::App *report = app.add_subcommand("report", "A catalogue of the files as one HTML page");
-    addInputOptions(report, sources);
+    addInputOptions(report, sources, maxDepth);
     report->add_option("-o,--output", reportOutput, "the page to write")->required()->type_name("PAGE");
     CLI::Option *reportJobs = report->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N");
 
@@ -230,6 +239,10 @@ int run(int argc, char **argv)
         if (!command->parsed())
             continue;
         checkInputSources(command, sources);
+        if (!maxDepth.empty())
+            sources.maxDepth = decimalArgument("--max-depth", maxDepth, 1, UINT32_MAX);
+        if (!sources.recursive && (!sources.excludes.empty() || !maxDepth.empty()))
+            throw UsageError(command->get_name() + ": --exclude and --max-depth go with -r");
         if (command == extract && !toStandardOutput)
             for (const std::string &file : files)
                 if (file == StandardInputName)

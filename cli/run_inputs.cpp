@@ -9,7 +9,10 @@
 #include "platform/path_text.h"
 #include "video/load.h"
 
+#include <algorithm>
 #include <set>
+
+#include <fnmatch.h>
 
 namespace {
 
@@ -76,6 +79,21 @@ std::vector<std::string> namesInList(std::string_view list, bool nullEnded)
     return names;
 }
 
+bool excludedBy(const std::string &pattern, const std::string &below, bool folder)
+{
+    std::string_view rule = pattern;
+    if (!rule.empty() && rule.back() == '/') {
+        if (!folder)
+            return false;
+        rule.remove_suffix(1);
+    }
+    if (rule.find('/') == std::string_view::npos)
+        return ::fnmatch(std::string(rule).c_str(), nameOf(below).c_str(), 0) == 0;
+    if (rule.front() == '/')
+        rule.remove_prefix(1);
+    return ::fnmatch(std::string(rule).c_str(), below.c_str(), FNM_PATHNAME) == 0;
+}
+
 bool hasVideoExtension(const std::string &path)
 {
     return path.size() >= 4 && asciiLowerCase(std::string_view(path).substr(path.size() - 4)) == ".avf";
@@ -101,14 +119,24 @@ RunInputs gatherInputs(const InputSources &sources)
             continue;
         }
         const std::size_t rootLength = path.back() == '/' ? path.size() : path.size() + 1;
-        walkFolder(path, [&](const std::string &found, WalkFind what, int error) {
-            if (what != WalkFind::UnreadableFolder && !hasVideoExtension(found))
-                return;
-            RunInput input{found, found.size() > rootLength ? found.substr(rootLength) : nameOf(found), {}};
-            if (what != WalkFind::File)
-                input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
-            take(std::move(input));
-        });
+        WalkRules rules;
+        rules.maxDepth = sources.maxDepth;
+        if (!sources.excludes.empty())
+            rules.skip = [&](const std::string &below, bool folder) {
+                return std::any_of(sources.excludes.begin(), sources.excludes.end(),
+                                   [&](const std::string &pattern) { return excludedBy(pattern, below, folder); });
+            };
+        walkFolder(
+            path,
+            [&](const std::string &found, WalkFind what, int error) {
+                if (what != WalkFind::UnreadableFolder && !hasVideoExtension(found))
+                    return;
+                RunInput input{found, found.size() > rootLength ? found.substr(rootLength) : nameOf(found), {}};
+                if (what != WalkFind::File)
+                    input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
+                take(std::move(input));
+            },
+            rules);
     }
     return inputs;
 }

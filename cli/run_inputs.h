@@ -3,6 +3,7 @@
 #include "analysis/file_check.h"
 
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ struct InputSources {
     std::string listPath;     // empty: no list; "-": standard input
     bool nullEnded = false;   // names ended by NUL bytes (-0) rather than lines
     bool recursive = false;
+    // With recursive: what the walks leave out, by rsync's rule (see
+    // excludedBy), and how deep they go (1: a folder's own files).
+    std::vector<std::string> excludes;
+    std::size_t maxDepth = SIZE_MAX;
 };
 
 // One file of a run, and its place in a tree of outputs (extract -o DIR):
@@ -51,6 +56,13 @@ RunInputs gatherInputs(const InputSources &sources);
 // so that two spellings of one name are seen as one; ".." stays, as a link
 // may stand before it. "-" is standard input; the file "./-" stays itself.
 std::string foldedName(const std::string &path);
+
+// Whether an entry a walk meets, at below (its path below the folder given),
+// matches pattern, by rsync's rule: a pattern without '/' matches the last
+// part of the path, one with '/' the whole path below the folder ('*' stays
+// within a part; a leading '/' changes nothing); a pattern ending in '/'
+// matches only folders.
+bool excludedBy(const std::string &pattern, const std::string &below, bool folder);
 
 // Whether a name ends in ".avf", in any case.
 bool hasVideoExtension(const std::string &path);

@@ -33,6 +33,7 @@ struct Level {
     dev_t device = 0;
     ino_t inode = 0;
     std::string path;
+    std::string below; // the path below the folder walked: "" at the top
     std::vector<Entry> entries;
     std::size_t next = 0;
 };
@@ -127,7 +128,7 @@ bool reopenParent(const Level &child, Level &parent)
 
 } // namespace
 
-void walkFolder(const std::string &folder, const WalkStep &step)
+void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules &rules)
 {
     std::vector<Level> levels(1);
     if (!openLevel(-1, folder, folder, levels.front(), step))
@@ -157,6 +158,10 @@ void walkFolder(const std::string &folder, const WalkStep &step)
         }
         const Entry entry = level.entries[level.next++];
         const std::string path = joined(level.path, entry.name);
+        const std::string below = level.below.empty() ? entry.name : level.below + "/" + entry.name;
+        // Depth 1 is the top folder's own entries: levels.size().
+        if ((rules.skip && rules.skip(below, entry.folder)) || (entry.folder && levels.size() >= rules.maxDepth))
+            continue;
         if (!entry.folder) {
             if (entry.linkError != 0)
                 step(path, WalkFind::BrokenLink, entry.linkError);
@@ -167,6 +172,7 @@ void walkFolder(const std::string &folder, const WalkStep &step)
             continue;
         }
         Level child;
+        child.below = below;
         if (!openLevel(level.fd, entry.name, path, child, step))
             continue;
         levels.push_back(std::move(child));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,13 +14,21 @@ enum class WalkFind {
 };
 using WalkStep = std::function<void(const std::string &path, WalkFind what, int error)>;
 
+// What a walk leaves out: what skip says of an entry (its path below the
+// folder walked, and whether it is a folder, which is then not entered), and
+// anything deeper than maxDepth (1: the folder's own files).
+struct WalkRules {
+    std::function<bool(const std::string &below, bool folder)> skip;
+    std::size_t maxDepth = SIZE_MAX;
+};
+
 // Everything below folder, in the byte order of the paths: regular files and
 // links to them, but no FIFO, device or socket (such a file is read only when
 // it is named), and no folder reached through a link (so no loop). The walk
 // goes on past what it cannot read, to any depth: each folder is opened
 // relative to its parent, so a path may grow past what the system takes,
 // and only a few folders are held open at once, whatever the depth.
-void walkFolder(const std::string &folder, const WalkStep &step);
+void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules &rules = {});
 
 // Makes the folder at path and every folder on the way to it that is not
 // there; throws FileError when one cannot be made.

@@ -1156,6 +1156,48 @@ TEST(CliArchive, FoldersAreWalkedInByteOrderNeverIntoALoop)
     EXPECT_EQ(folder.run({"check", "coll"}).out, "coll: Is a directory.\n");
 }
 
+TEST(CliArchive, ExcludeAndMaxDepthLeaveOutWhatTheySay)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    for (const char *name : {"tree/top.avf", "tree/a/x.avf", "tree/a/keep.avf", "tree/a/b/y.avf", "tree/a/b/c/z.avf",
+                             "tree/b/t.avf", "tree/skip/s.avf"}) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+        dir.write(name, synthVideo(1, 1));
+    }
+    // A folder left out is never opened: a locked one says nothing.
+    std::filesystem::create_directories(dir.file("tree/skip/locked"));
+    ::chmod(dir.file("tree/skip/locked").c_str(), 0);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    ::chmod(dir.path().c_str(), 0755);
+    const struct {
+        std::vector<std::string> options;
+        std::string found;
+    } cases[] = {
+        // Without '/' a name at any depth; with '/' the path below "tree".
+        {{"--exclude", "skip", "--exclude", "a/b"}, "tree/a/keep.avf tree/a/x.avf tree/b/t.avf tree/top.avf"},
+        // A trailing '/' matches folders only; '*' a part of a name.
+        {{"--exclude", "b/", "--exclude", "*keep*", "--exclude=skip"}, "tree/a/x.avf tree/top.avf"},
+        {{"--exclude", "/top.avf", "--max-depth", "2", "--exclude", "skip"}, "tree/a/keep.avf tree/a/x.avf tree/b/t.avf"},
+        {{"--max-depth", "1"}, "tree/top.avf"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"check", "--json", "-r", "tree"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = folder.run(args, asUser);
+        std::string found;
+        for (const auto &row : json::parse(run.out))
+            found += (found.empty() ? "" : " ") + row.at("path").get<std::string>();
+        EXPECT_EQ(found, c.found) << c.options[1];
+        EXPECT_EQ(run.status, 0) << c.options[1] << run.err;
+    }
+    ::chmod(dir.file("tree/skip/locked").c_str(), 0755);
+    const CliRun alone = folder.run({"check", "tree", "--max-depth", "1"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err, "tessivar-cli: check: --exclude and --max-depth go with -r\nTry 'tessivar-cli --help'.\n");
+}
+
 // Makes the folders names, each in the one before, below top, and video.avf
 // in the last, reaching each by a descriptor: no path need name the deepest.
 void makeDeepTree(const std::string &top, const std::vector<std::string> &names, const std::vector<std::uint8_t> &video)

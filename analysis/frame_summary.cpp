@@ -66,6 +66,7 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets, c
     FrameSummary summary;
     summary.framesAnnounced = state.header.frames();
     summary.framesFound = state.framesFound;
+    summary.markersFound = state.markers.tested;
     summary.durationSeconds = LeadInSeconds + summary.framesFound / FramesPerSecond;
     summary.refusal = planExtraction(state).refusal;
     for (const Problem &problem : problemsOf(state)) {
@@ -161,8 +162,8 @@ MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal)
 {
     char text[256];
-    std::snprintf(text, sizeof text, " (%u announced) \xC2\xB7 %.1f s", summary.framesAnnounced,
-                  summary.durationSeconds);
+    std::snprintf(text, sizeof text, " listed (%u announced, %llu found) \xC2\xB7 %.1f s", summary.framesAnnounced,
+                  static_cast<unsigned long long>(summary.markersFound), summary.durationSeconds);
     std::string line = counted(summary.framesFound, "frame", "frames") + text;
     if (summary.framesFound > 0) {
         std::snprintf(text, sizeof text, " \xC2\xB7 frame sizes %u to %u bytes, median %u", summary.smallestFrame,

@@ -36,7 +36,8 @@ struct FrameSummary {
     std::vector<SoundBlock> soundBlocks;
 
     std::uint32_t framesAnnounced = 0;
-    std::uint32_t framesFound = 0;
+    std::uint32_t framesFound = 0; // listed
+    std::uint64_t markersFound = 0;
     // 6 s of lead-in and 1/15 s a frame, as the WAV file holds them.
     double durationSeconds = 0;
     std::uint32_t smallestFrame = 0;
@@ -71,6 +72,6 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = 
 MinMax frameSizeExtremes(const FrameSummary &summary, std::size_t from, std::size_t to);
 MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::size_t from, std::size_t to);
 
-// "90 frames (90 announced) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599",
+// "90 frames listed (90 announced, 90 found) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599",
 // and the refusal as said (refusalText, or the window's words), if any.
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal);

@@ -27,7 +27,7 @@ inline constexpr const char *FramesExtraLastOne =
     PROBLEM_WORDS("Problem", "%1 frames announced, %2 found; the last frame is not used");
 inline constexpr const char *FramesExtra =
     PROBLEM_WORDS("Problem", "%1 frames announced, %2 found; the last %3 are not used");
-inline constexpr const char *MarkerInTail = PROBLEM_WORDS("Problem", "a frame marker at %1 is past the last one searched");
+inline constexpr const char *MarkerInTail = PROBLEM_WORDS("Problem", "a frame marker at %1 lies in the last 63 bytes, where frames are never searched");
 inline constexpr const char *FrameInLeadIn =
     PROBLEM_WORDS("Problem", "frame %1 @ %2 starts before the lead-in ends (byte %3)");
 inline constexpr const char *ShortForLeadIn =

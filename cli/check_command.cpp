@@ -44,8 +44,6 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
             printOut(rows);
             return;
         }
-        if (check.unread)
-            return;
         const std::string name = shownName(check.path, terminal);
         std::string lines = check.problems.empty() ? name + ": ok\n" : "";
         for (const Problem &problem : check.problems)

@@ -11,6 +11,7 @@
 #include "platform/file.h"
 #include "video/avf_layout.h"
 #include "video/frame_scan.h"
+#include "video/load.h"
 #include "video/loaded_file.h"
 
 #include <cstdlib>
@@ -52,6 +53,9 @@ std::string lineText(const DumpLine &line, bool colored)
 // the one loaded any more, or is no regular file to read again.
 FrameHead unlistedFrameHead(const LoadedFile &state, std::size_t frame, std::size_t bytes)
 {
+    if (!state.readStamp.regular() || state.fileName == StandardInputName)
+        throw AppError("frame " + std::to_string(frame) + " is past the frames listed: only a file named can be read "
+                       "again for it, not standard input or a pipe");
     const File file = File::openRead(state.fileName.c_str());
     if (!file.stamp().regular() || file.stamp() != state.readStamp)
         throw AppError("File changed while it was read");

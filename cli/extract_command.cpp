@@ -219,7 +219,10 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
             continue;
         }
         try {
-            batch.writer.checkPlace(job.soundFile);
+            // A folder under -o DIR that is not there yet is made by the
+            // run: nothing stands at the place then.
+            if (options.outputFolder.empty() || stampOf(folderOf(job.soundFile).c_str()))
+                batch.writer.checkPlace(job.soundFile);
         } catch (const AppError &) {
             report(placingFailure(job.soundFile));
             status = 1;

@@ -92,24 +92,31 @@ int readEntries(int fd, std::vector<Entry> &entries)
     return error;
 }
 
-// Opens the folder name in parent (never through a link) as the next level;
-// false, told to step, when it cannot be opened.
-bool openLevel(int parent, const std::string &name, const std::string &path, Level &level, const WalkStep &step)
+// Opens the folder name in parent (never through a link) as the next level
+// and reads it: 0, or why it could not be opened, nothing of it kept then. A
+// reading that fails partway is told to step, what was read kept.
+int openLevel(int parent, const std::string &name, const std::string &path, Level &level, const WalkStep &step)
 {
     level.path = path;
+    level.entries.clear();
     level.fd = parent < 0 ? ::open(path.c_str(), DirectoryFlags) : ::openat(parent, name.c_str(), DirectoryFlags | O_NOFOLLOW);
     struct stat info {};
-    if (level.fd < 0 || ::fstat(level.fd, &info) != 0) {
-        step(path, WalkFind::UnreadableFolder, errno);
-        if (level.fd >= 0)
-            ::close(level.fd);
-        return false;
+    int error = level.fd < 0 || ::fstat(level.fd, &info) != 0 ? errno : 0;
+    if (error == 0) {
+        level.device = info.st_dev;
+        level.inode = info.st_ino;
+        error = readEntries(level.fd, level.entries);
+        if (error != 0 && error != EMFILE && error != ENFILE) {
+            step(path, WalkFind::UnreadableFolder, error);
+            error = 0;
+        }
     }
-    level.device = info.st_dev;
-    level.inode = info.st_ino;
-    if (const int error = readEntries(level.fd, level.entries))
-        step(path, WalkFind::UnreadableFolder, error);
-    return true;
+    if (error != 0 && level.fd >= 0) {
+        ::close(level.fd);
+        level.fd = -1;
+        level.entries.clear();
+    }
+    return error;
 }
 
 // Opens parent again from its child, which it must still hold: false when
@@ -131,11 +138,23 @@ bool reopenParent(const Level &child, Level &parent)
 void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules &rules)
 {
     std::vector<Level> levels(1);
-    if (!openLevel(-1, folder, folder, levels.front(), step))
+    if (const int error = openLevel(-1, folder, folder, levels.front(), step)) {
+        step(folder, WalkFind::UnreadableFolder, error);
         return;
+    }
     // Levels 1 to firstOpen - 1 are closed; the top one and those from
     // firstOpen on are open.
     std::size_t firstOpen = 1;
+    // Where the process may hold fewer descriptors than the walk keeps, one
+    // more level above the deepest is closed, as long as there is one.
+    const auto closeOneMore = [&] {
+        if (firstOpen + 1 >= levels.size())
+            return false;
+        ::close(levels[firstOpen].fd);
+        levels[firstOpen].fd = -1;
+        ++firstOpen;
+        return true;
+    };
     while (!levels.empty()) {
         Level &level = levels.back();
         if (level.next == level.entries.size()) {
@@ -173,8 +192,13 @@ void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules
         }
         Level child;
         child.below = below;
-        if (!openLevel(level.fd, entry.name, path, child, step))
+        int error;
+        while (((error = openLevel(level.fd, entry.name, path, child, step)) == EMFILE || error == ENFILE) && closeOneMore()) {
+        }
+        if (error != 0) {
+            step(path, WalkFind::UnreadableFolder, error);
             continue;
+        }
         levels.push_back(std::move(child));
         if (levels.size() - firstOpen > OpenFolders) {
             ::close(levels[firstOpen].fd);

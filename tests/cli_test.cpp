@@ -440,6 +440,13 @@ TEST(CliDump, LinesColourAndLimits)
                             "000218a2  03 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n"
                             "000218b2  3F 3F 3F 00\n");
     EXPECT_EQ(folder.run({"dump", "more.avf", "4"}).err, errorLine("more.avf", "no frame 4: 4 frames found"));
+    CliRunOptions fromStandardInput;
+    const auto more = readBytes(folder.dir().file("more.avf"));
+    fromStandardInput.stdinBytes.assign(more.begin(), more.end());
+    const CliRun fromPipe = folder.run({"dump", "-", "3"}, fromStandardInput);
+    EXPECT_EQ(fromPipe.status, 1);
+    EXPECT_EQ(fromPipe.err, errorLine("-", "frame 3 is past the frames listed: only a file named can be read again for "
+                                           "it, not standard input or a pipe."));
 }
 
 TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
@@ -645,6 +652,11 @@ TEST(CliExtract, APlanSaysWhatWouldBeWrittenAndWritesNothing)
                             + errorLine("gone.avf", "File not found.") + errorLine("-dash", "File not found."));
     EXPECT_FALSE(fileExists(dir.file("good.wav")));
     EXPECT_FALSE(fileExists(dir.file("clip.wav")));
+    // A folder under -o that is not there yet is one the run would make.
+    const CliRun into = folder.run({"extract", "--plan", "-o", "new/sub", "good.avf"});
+    EXPECT_EQ(into.status, 0) << into.err;
+    EXPECT_EQ(into.out, std::string("good.avf\0new/sub/good.wav\0", 26));
+    EXPECT_FALSE(fileExists(dir.file("new")));
 }
 
 TEST(CliExtract, ASoundFileReceivedIsPutInPlaceOnlyWhole)
@@ -748,7 +760,7 @@ TEST(CliCheck, OneLineAProblemInArgumentOrder)
     const std::string expected = "good.avf: ok\n"
                                  "fewer.avf: 5 frames announced, 2 found\n"
                                  "more.avf: 2 frames announced, 4 found; the last 2 are not used\n"
-                                 "tail.avf: a frame marker at 139960 is past the last one searched\n"
+                                 "tail.avf: a frame marker at 139960 lies in the last 63 bytes, where frames are never searched\n"
                                  "tiny.avf: the file is too short to hold its 6-second lead-in sound\n"
                                  "early.avf: frame 0 @ 595 starts before the lead-in ends (byte 132581)\n"
                                  "early.avf: frame 0's sound would start before the file: frame 1 starts at 995\n"
@@ -794,7 +806,7 @@ TEST(CliCheck, EveryCutAcrossTheLastFrameHasItsCodeInEveryOutput)
         {"in-marker.avf", 135779 + 15, {{"frames-missing", missing}}, 2, 2},
         // The marker whole, but in the last 63 bytes the scan never reaches.
         {"after-marker.avf", 135779 + 40,
-         {{"frames-missing", missing}, {"marker-in-tail", "a frame marker at 135784 is past the last one searched"}},
+         {{"frames-missing", missing}, {"marker-in-tail", "a frame marker at 135784 lies in the last 63 bytes, where frames are never searched"}},
          2, 2},
         {"in-picture.avf", 135779 + 79,
          {{"last-frame-short",
@@ -1128,7 +1140,9 @@ TEST(CliArchive, FoldersAreWalkedInByteOrderNeverIntoALoop)
     const CliRun report = folder.run({"report", "-r", "coll", "-o", "coll/page.html"}, asUser);
     ::chmod(dir.file("coll/locked").c_str(), 0755);
     // '.' sorts before '/': coll/a.AVF before coll/a/z.avf.
-    EXPECT_EQ(run.out, "coll/a.AVF: ok\ncoll/a/z.avf: ok\ncoll/b.avf: ok\ncoll/disc1/x.avf: ok\ncoll/linked.avf: ok\n");
+    // What the walk could not read has its line among the verdicts too.
+    EXPECT_EQ(run.out, "coll/a.AVF: ok\ncoll/a/z.avf: ok\ncoll/b.avf: ok\ncoll/dead.avf: File not found.\n"
+                       "coll/disc1/x.avf: ok\ncoll/linked.avf: ok\ncoll/locked: Permission denied.\n");
     const std::string unread = errorLine("coll/dead.avf", "File not found.") + errorLine("coll/locked", "Permission denied.");
     EXPECT_EQ(run.err, unread + "5 ok, 0 with problems, 2 could not be read\n");
     EXPECT_EQ(run.status, 1);
@@ -1222,7 +1236,8 @@ TEST(CliArchive, TreesOfAnyDepthAndPathsPastWhatTheSystemOpens)
     CliFolder folder;
     const TempDir &dir = folder.dir();
     const std::vector<std::uint8_t> video = synthVideo(1, 1);
-    // 1,100 levels, walked with 64 descriptors, and back up to the top.
+    // 1,100 levels, walked with 64 descriptors, and back up to the top;
+    // with 12, fewer than the walk would keep open, too.
     makeDeepTree(dir.file("deep"), std::vector<std::string>(1100, "d"), video);
     dir.write("deep/z.avf", video);
     // 17 names of 250 bytes: the video below them has a path of 4,281 bytes.
@@ -1241,6 +1256,12 @@ TEST(CliArchive, TreesOfAnyDepthAndPathsPastWhatTheSystemOpens)
     longPath += "video.avf";
     ASSERT_EQ(longPath.size(), 4281u);
 
+    CliRunOptions fewer;
+    fewer.openFilesLimit = 12;
+    const CliRun few = folder.run({"check", "-r", "deep"}, fewer);
+    EXPECT_EQ(few.out, deepPath + ": ok\ndeep/z.avf: ok\n");
+    EXPECT_EQ(few.err, "2 ok, 0 with problems\n");
+    EXPECT_EQ(few.status, 0);
     CliRunOptions limited;
     limited.openFilesLimit = 64;
     const CliRun run = folder.run({"check", "--json", "-r", "deep", "long"}, limited);

@@ -85,5 +85,5 @@ TEST(CliPlot, AnyNameGivesAValidDocument)
     EXPECT_TRUE(valid);
     EXPECT_EQ(title, QString("<b>&amp; caf") + QString(5, QChar(0xFFFD)) + ".avf");
     // With no frame: the lead-in's waveform and an empty size plot.
-    EXPECT_NE(run.out.find("0 frames (0 announced)"), std::string::npos);
+    EXPECT_NE(run.out.find("0 frames listed (0 announced, 0 found)"), std::string::npos);
 }

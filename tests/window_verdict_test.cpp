@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("whole") << "whole" << "No problems found.";
         QTest::newRow("frames-missing") << "missing" << "5 frames announced, 2 found";
         QTest::newRow("frames-extra") << "extra" << "1 frame announced, 3 found; the last 2 are not used";
-        QTest::newRow("marker-in-tail") << "tail" << "a frame marker at 139960 is past the last one searched";
+        QTest::newRow("marker-in-tail") << "tail" << "a frame marker at 139960 lies in the last 63 bytes, where frames are never searched";
         QTest::newRow("short-for-lead-in") << "tiny" << "the file is too short to hold its 6-second lead-in sound";
         QTest::newRow("frame-in-lead-in, sound-before-start")
             << "early"

@@ -362,7 +362,7 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+1"/>
-        <source>a frame marker at %1 is past the last one searched</source>
+        <source>a frame marker at %1 lies in the last 63 bytes, where frames are never searched</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

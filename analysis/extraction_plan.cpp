@@ -97,19 +97,25 @@ std::string soundFilePath(const std::string &inputPath, const std::string &outpu
     return outputFolder + (outputFolder.back() == '/' ? "" : "/") + wavPathFor(place);
 }
 
+std::optional<Problem> placeRefusal(const std::string &inputPath, const std::string &outputPath,
+                                    const std::string &outputFolder)
+{
+    // Beside the input, a name ending in ".wav" gives the input's own name
+    // back; anywhere, the sound file must not be the input under another name.
+    if ((outputFolder.empty() && hasWavExtension(inputPath)) || sameFile(inputPath.c_str(), outputPath.c_str()))
+        return Problem{"sound-replaces-video", ProblemWords::ReplacesVideo, {}, {}};
+    return std::nullopt;
+}
+
 ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
                               const std::uint32_t *frameOffsets, std::size_t framesFound,
                               const std::string &outputFolder, const std::string &placeInTree)
 {
     ExtractionPlan plan;
     plan.outputPath = soundFilePath(inputPath, outputFolder, placeInTree);
-    // Beside the input, a name ending in ".wav" gives the input's own name
-    // back; anywhere, the sound file must not be the input under another name.
-    if ((outputFolder.empty() && hasWavExtension(inputPath))
-        || sameFile(inputPath.c_str(), plan.outputPath.c_str())) {
-        plan.refusal = Problem{"sound-replaces-video", ProblemWords::ReplacesVideo, {}, {}};
+    plan.refusal = placeRefusal(inputPath, plan.outputPath, outputFolder);
+    if (plan.refusal)
         return plan;
-    }
     ExtractionPlan sound = soundPlan(fileSize, frameOffsets, framesFound);
     sound.outputPath = std::move(plan.outputPath);
     return sound;

@@ -83,6 +83,12 @@ std::string wavPathFor(const std::string &inputPath);
 std::string soundFilePath(const std::string &inputPath, const std::string &outputFolder = {},
                           const std::string &placeInTree = {});
 
+// Why the sound file at outputPath must not be written for the video at
+// inputPath, whatever the video holds: it would be the video file itself
+// (sound-replaces-video). None when it may.
+std::optional<Problem> placeRefusal(const std::string &inputPath, const std::string &outputPath,
+                                    const std::string &outputFolder);
+
 // The sound of a video file of fileSize bytes whose frames start at the
 // first framesFound entries of frameOffsets: the lead-in, then the 1470
 // bytes before each frame after the first, then the file's last 1470 bytes.

@@ -45,7 +45,7 @@ std::vector<Problem> problemsOf(const LoadedFile &state)
     for (std::size_t k = 0; k < state.framesFound; ++k) {
         if (state.frameOffsets[k] < LeadInEnd) {
             problems.push_back(
-                {"frame-in-lead-in", FrameInLeadIn, {number(k), number(state.frameOffsets[k]), number(LeadInEnd)}, k});
+                {"frame-in-lead-in", FrameInLeadIn, {frameEntryText(k, state.frameOffsets[k]), number(LeadInEnd)}, k});
             break;
         }
     }
@@ -67,7 +67,8 @@ std::optional<Problem> lastFrameProblem(std::uint64_t fileSize, const std::uint3
     if (bytes < LeastFrameBytes)
         return Problem{"last-frame-short", ProblemWords::LastFrameShort,
                        {number(last), number(frameOffsets[last]), number(bytes), number(LeastFrameBytes)}, last};
-    if (frames < 2)
+    // "Every other frame has one length" needs two other frames at least.
+    if (frames < 3)
         return std::nullopt;
     const std::uint64_t length = frameOffsets[1] - std::uint64_t{frameOffsets[0]};
     for (std::size_t k = 1; k + 1 < frames; ++k)

@@ -25,6 +25,6 @@ Problem loadProblem(LoadOutcome outcome, const std::string &text);
 
 // What is wrong with a last frame the file's end cuts: shorter than its
 // prefix, marker and sound (last-frame-short), or, where every other frame
-// has one length, shorter than that (last-frame-cut). Its sound is still
+// (two at least) has one length, shorter than that (last-frame-cut). Its sound is still
 // the file's last bytes, as the window writes it.
 std::optional<Problem> lastFrameProblem(std::uint64_t fileSize, const std::uint32_t *frameOffsets, std::size_t frames);

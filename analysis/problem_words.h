@@ -29,7 +29,7 @@ inline constexpr const char *FramesExtra =
     PROBLEM_WORDS("Problem", "%1 frames announced, %2 found; the last %3 are not used");
 inline constexpr const char *MarkerInTail = PROBLEM_WORDS("Problem", "a frame marker at %1 lies in the last 63 bytes, where frames are never searched");
 inline constexpr const char *FrameInLeadIn =
-    PROBLEM_WORDS("Problem", "frame %1 @ %2 starts before the lead-in ends (byte %3)");
+    PROBLEM_WORDS("Problem", "%1 starts before the lead-in ends (byte %2)"); // %1: the list's "frame k @ offset"
 inline constexpr const char *ShortForLeadIn =
     PROBLEM_WORDS("Problem", "the file is too short to hold its 6-second lead-in sound");
 inline constexpr const char *SoundBeforeStart =

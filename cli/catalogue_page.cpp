@@ -237,7 +237,7 @@ std::vector<std::string> CataloguePage::pieces() const
     head += "<h1>" + counted(files_, "file", "files") + ", " + std::to_string(files_ - withProblems_) + " ok, "
           + std::to_string(withProblems_) + " with problems</h1>\n";
     if (unreadCount_ > 0)
-        head += "<section id=\"unread\"><h2>" + std::to_string(unreadCount_) + " could not be read</h2>\n<ul>\n" + unread_
+        head += "<section id=\"unread\"><h2>" + unreadCountText(unreadCount_) + "</h2>\n<ul>\n" + unread_
               + "</ul></section>\n";
     for (const auto &code : codes)
         head += "<span id=\"only-" + classOf(code.first) + "\"></span>\n";

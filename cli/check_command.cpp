@@ -24,9 +24,6 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
     if (csv)
         printOut("path,code,text\n");
     const CheckCounts counts = checkFiles(files, jobs, false, [&](const FileCheck &check) {
-        // What a walk could not read is no file's verdict: told as a failure.
-        if (check.unread)
-            reportFailure(check.path, check.problems.front().text());
         if (json) {
             nlohmann::ordered_json entry;
             putPath(entry, check.path);
@@ -52,7 +49,7 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
     });
     if (json)
         records.finish();
-    const std::string unread = counts.unread > 0 ? ", " + std::to_string(counts.unread) + " could not be read" : "";
+    const std::string unread = counts.unread > 0 ? ", " + unreadCountText(counts.unread) : "";
     if (counts.checked == 0 && counts.unread == 0)
         std::fputs("0 files\n", stderr);
     else if (counts.checked + counts.unread > 1)

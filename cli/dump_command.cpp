@@ -58,7 +58,7 @@ FrameHead unlistedFrameHead(const LoadedFile &state, std::size_t frame, std::siz
                        "again for it, not standard input or a pipe");
     const File file = File::openRead(state.fileName.c_str());
     if (!file.stamp().regular() || file.stamp() != state.readStamp)
-        throw AppError("File changed while it was read");
+        throw AppError(changedWhileReadResult().text);
     const std::uint64_t size = state.fileSize;
     const std::uint64_t testedEnd = size > UntestedTail ? size - UntestedTail : 0;
     std::uint64_t at = state.framesFound > 0 ? std::uint64_t{state.frameOffsets[state.framesFound - 1]} + FrameMarkerOffset + 1 : 0;
@@ -79,7 +79,7 @@ FrameHead unlistedFrameHead(const LoadedFile &state, std::size_t frame, std::siz
         }
         at += count;
     }
-    throw AppError("File changed while it was read");
+    throw AppError(changedWhileReadResult().text);
 }
 
 } // namespace

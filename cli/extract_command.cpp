@@ -53,7 +53,7 @@ Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFold
     Batch batch;
     std::vector<std::optional<FileIdentity>> identities;
     for (const RunInput &file : files) {
-        const std::optional<FileStamp> input = file.finding ? std::nullopt : stampOf(file.path.c_str());
+        const std::optional<FileStamp> input = stampOf(file.path.c_str());
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
         if (input)
             batch.writer.protect(*input);
@@ -61,6 +61,11 @@ Batch planJobs(const std::vector<RunInput> &files, const std::string &outputFold
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
     for (std::size_t i = 0; i < files.size(); ++i) {
         Job job{files[i], soundFilePath(files[i].path, outputFolder, files[i].placeInTree), {}, false};
+        // What a walk could not read has no sound file to take a name from.
+        if (files[i].finding) {
+            batch.jobs.push_back(std::move(job));
+            continue;
+        }
         const auto [earlier, isNew] = outputs.emplace(outputKey(job.soundFile), identities[i]);
         if (!isNew && identities[i] && earlier->second == identities[i])
             job.namedBefore = true;
@@ -95,6 +100,12 @@ Outcome failure(const std::string &path, std::string text)
     return {Outcome::Kind::Failed, path, std::move(text)};
 }
 
+// A refusal as extract says it: "Not written: ..." with its full stop.
+std::string refusalSaid(const Problem &refusal)
+{
+    return errorBoxText(refusalText(refusal));
+}
+
 // What a WAV file that could not be put at sound says, called where the
 // failure is being caught: a refusal names the place and says why, any
 // other error names the sound file in the system's words.
@@ -122,7 +133,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     if (job.namedBefore)
         return {Outcome::Kind::NamedBefore, input, {}};
     if (job.refusal)
-        return failure(input, errorBoxText(refusalText(*job.refusal)));
+        return failure(input, refusalSaid(*job.refusal));
     // A run that resumes one before it leaves what that one wrote.
     if (options.skipExisting && stampOfName(job.soundFile.c_str()))
         return {Outcome::Kind::AlreadyThere, input, {}};
@@ -131,7 +142,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
         return failure(input, commandLineText(loaded));
     const ExtractionPlan plan = planExtraction(state, options.outputFolder, job.input.placeInTree);
     if (plan.refusal)
-        return failure(input, errorBoxText(refusalText(*plan.refusal)));
+        return failure(input, refusalSaid(*plan.refusal));
     try {
         // A file found in a folder tree goes to its place in the tree under
         // the output folder, made as needed.
@@ -204,14 +215,18 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
         const std::string &input = job.input.path;
         if (job.namedBefore)
             continue;
-        if (job.input.finding) {
-            reportFailure(input, job.input.finding->text());
+        if (reportFinding(job.input)) {
+            status = 1;
+            continue;
+        }
+        const std::optional<Problem> refusal =
+            job.refusal ? job.refusal : placeRefusal(input, job.soundFile, options.outputFolder);
+        if (refusal) {
+            reportFailure(input, refusalSaid(*refusal));
             status = 1;
             continue;
         }
         try {
-            if (job.refusal)
-                throw ExtractionRefused(*job.refusal);
             File::openRead(input.c_str());
         } catch (const AppError &error) {
             reportFailure(input, commandLineText(error));
@@ -236,10 +251,8 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
 int runExtractReceived(const RunInput &file, const ExtractOptions &options)
 {
     const std::string &input = file.path;
-    if (file.finding) {
-        reportFailure(input, file.finding->text());
+    if (reportFinding(file))
         return 1;
-    }
     const std::string sound = soundFilePath(input, options.outputFolder, file.placeInTree);
     OutputWriter writer;
     writer.protect(input);
@@ -301,7 +314,7 @@ int runExtractToStandardOutput(const std::string &file)
             return 1;
         const ExtractionPlan plan = planSound(state);
         if (plan.refusal) {
-            reportFailure(file, errorBoxText(refusalText(*plan.refusal)));
+            reportFailure(file, refusalSaid(*plan.refusal));
             return 1;
         }
         streamWav(plan, state.snapshot, [](const std::uint8_t *bytes, std::size_t n) {

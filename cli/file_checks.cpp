@@ -50,6 +50,11 @@ FileCheck checkOne(const std::string &path, LoadedFile &state, const LoadTuning 
 
 } // namespace
 
+std::string unreadCountText(std::size_t unread)
+{
+    return std::to_string(unread) + " could not be read";
+}
+
 CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done)
 {
@@ -61,7 +66,8 @@ CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool p
             return checkOne(files[i].path, state, tuning, pictures, files.size() == 1);
         },
         [&](std::size_t i, FileCheck &check) {
-            check.unread = files[i].finding.has_value();
+            // What a walk could not read is no file's verdict: told as a failure.
+            check.unread = reportFinding(files[i]);
             counts.unread += check.unread;
             counts.checked += !check.unread;
             counts.withProblems += !check.unread && !check.problems.empty();

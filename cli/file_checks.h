@@ -30,7 +30,8 @@ struct FileCheck {
 };
 
 // Checks each input, several at a time, and hands the results to done in
-// the order given, with the progress line on a terminal. Returns how many
+// the order given, with the progress line on a terminal; what a walk could
+// not read is told on standard error first. Returns how many
 // files were checked, how many of them have problems, and how many inputs
 // a walk could not read.
 struct CheckCounts {
@@ -38,5 +39,8 @@ struct CheckCounts {
     std::size_t withProblems = 0;
     std::size_t unread = 0;
 };
+// "2 could not be read": what a walk could not read, as the summaries count it.
+std::string unreadCountText(std::size_t unread);
+
 CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool pictures,
                        const std::function<void(const FileCheck &check)> &done);

@@ -250,10 +250,8 @@ int run(int argc, char **argv)
         const RunInputs inputs = gatherInputs(sources);
         if (command == extract && toStandardOutput) {
             checkStandardOutputFor(inputs, extractOptions);
-            if (const RunInput &only = inputs.files.front(); only.finding) {
-                reportFailure(only.path, only.finding->text());
+            if (reportFinding(inputs.files.front()))
                 return 1;
-            }
             return runExtractToStandardOutput(inputs.files.front().path);
         }
         if (command == extract && received) {

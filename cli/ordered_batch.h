@@ -46,29 +46,41 @@ void runInOrder(std::size_t count, unsigned workers,
     std::condition_variable toldMore;
     std::vector<std::optional<Result>> results(count);
     std::size_t told = 0;
+    bool abandoned = false; // a worker left by an error: the others stop too
     std::atomic<std::size_t> next{0};
     runWorkers(workers, [&](unsigned) {
         LoadedFile state;
-        for (std::size_t i; (i = next++) < count;) {
-            {
-                // The worker on the first file not told never waits here.
-                std::unique_lock<std::mutex> guard(lock);
-                toldMore.wait(guard, [&] { return i < told + ahead; });
-            }
-            Result result = [&] {
-                try {
-                    return work(i, state, tuning);
-                } catch (...) {
-                    return failed(i, std::current_exception());
+        try {
+            for (std::size_t i; (i = next++) < count;) {
+                {
+                    // The worker on the first file not told never waits here.
+                    std::unique_lock<std::mutex> guard(lock);
+                    toldMore.wait(guard, [&] { return abandoned || i < told + ahead; });
+                    if (abandoned)
+                        return;
                 }
-            }();
-            const std::lock_guard<std::mutex> guard(lock);
-            results[i] = std::move(result);
-            for (; told < count && results[told]; ++told) {
-                done(told, *results[told]);
-                results[told].reset();
+                Result result = [&] {
+                    try {
+                        return work(i, state, tuning);
+                    } catch (...) {
+                        return failed(i, std::current_exception());
+                    }
+                }();
+                const std::lock_guard<std::mutex> guard(lock);
+                results[i] = std::move(result);
+                for (; told < count && results[told]; ++told) {
+                    done(told, *results[told]);
+                    results[told].reset();
+                }
+                toldMore.notify_all();
+            }
+        } catch (...) {
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                abandoned = true;
             }
             toldMore.notify_all();
+            throw; // the run's error, once every worker has ended
         }
     });
 }

@@ -15,11 +15,7 @@ int runReport(const std::vector<RunInput> &files, const std::string &output, uns
     try {
         CataloguePage page(resolvedPath(folderOf(output).c_str()).value_or(folderOf(output)),
                            resolvedPath(".").value_or("."));
-        const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) {
-            if (check.unread)
-                reportFailure(check.path, check.problems.front().text());
-            page.add(check);
-        });
+        const CheckCounts counts = checkFiles(files, jobs, true, [&](const FileCheck &check) { page.add(check); });
         OutputWriter writer;
         for (const RunInput &file : files)
             writer.protect(file.path);

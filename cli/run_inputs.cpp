@@ -63,6 +63,13 @@ std::string foldedName(const std::string &path)
     return folded == StandardInputName ? "./-" : folded;
 }
 
+bool reportFinding(const RunInput &input)
+{
+    if (input.finding)
+        reportFailure(input.path, input.finding->text());
+    return input.finding.has_value();
+}
+
 std::vector<std::string> namesInList(std::string_view list, bool nullEnded)
 {
     std::vector<std::string> names;

@@ -38,6 +38,10 @@ struct RunInputs {
     std::vector<RunInput> files;
 };
 
+// Tells what a walk found in place of input on standard error, as a failure
+// of it; false, and nothing told, for an input without a finding.
+bool reportFinding(const RunInput &input);
+
 // The names in a list's bytes: lines, or NUL-ended names, their bytes kept
 // exactly; an empty name is none. A name "-" is the file of that name, not
 // standard input, and is given as "./-".

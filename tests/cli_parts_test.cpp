@@ -1,5 +1,7 @@
 // Parts of tessivar-cli that a run of the program cannot reach at will.
+#include "temp_dir.h"
 #include "cli/catalogue_page.h"
+#include "cli/ordered_batch.h"
 #include "cli/run_inputs.h"
 #include "cli/text_escape.h"
 #include "cli/worker_pool.h"
@@ -12,6 +14,9 @@
 #include <new>
 #include <set>
 #include <system_error>
+#include <thread>
+
+#include <unistd.h>
 
 TEST(WorkerPool, ThreadsThatCannotStartLeaveTheWorkToTheOthers)
 {
@@ -64,6 +69,33 @@ TEST(WorkerPool, AnyOtherFailureToStartIsTheRunsOnceTheOthersAreJoined)
         }
     }, start), std::bad_alloc);
     EXPECT_TRUE(firstEnded);
+}
+
+TEST(OrderedBatch, AnErrorInTellingEndsTheRunWhileOthersWait)
+{
+    // Item 3 is slow, so the other worker runs ahead and waits; telling
+    // item 3 then fails. The run must end with that error, not hang.
+    const std::string said = runInChild([] {
+        ::alarm(20); // a hang ends the child, and the test sees it
+        try {
+            runInOrder<int>(
+                100, 2,
+                [](std::size_t i, LoadedFile &, const LoadTuning &) {
+                    if (i == 3)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    return static_cast<int>(i);
+                },
+                [](std::size_t i, int &) {
+                    if (i == 3)
+                        throw std::bad_alloc();
+                },
+                [](std::size_t, const std::exception_ptr &) { return -1; });
+        } catch (const std::bad_alloc &) {
+            return std::string("ended by its error");
+        }
+        return std::string("ended without it");
+    });
+    EXPECT_EQ(said, "ended by its error");
 }
 
 TEST(RunInputs, NamesAreFoldedToTellTwoSpellingsOfOne)

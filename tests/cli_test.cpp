@@ -1296,6 +1296,15 @@ TEST(CliArchive, OneTreeUnderTheOutputFolderAndNoSoundFileTwice)
     EXPECT_EQ(named.status, 1);
     EXPECT_EQ(named.err, errorLine("coll/disc2/x.avf", "Not written: an earlier file of this run has the same sound file.")
                              + "1 written, 1 failed\n");
+
+    // A broken link the walk met takes no sound file's name from a video.
+    std::filesystem::create_directories(dir.file("links"));
+    ASSERT_EQ(::symlink("gone.avf", dir.file("links/clip.AVF").c_str()), 0);
+    dir.write("links/clip.avf", synthVideo(1, 1));
+    const CliRun linked = folder.run({"extract", "-r", "links", "-o", "out"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(linked.err, errorLine("links/clip.AVF", "File not found.") + "1 written, 1 failed\n");
+    EXPECT_TRUE(fileExists(dir.file("out/clip.wav")));
 }
 
 TEST(CliArchive, ASecondRunSkipsWhatTheFirstWrote)

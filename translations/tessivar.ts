@@ -367,7 +367,7 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+2"/>
-        <source>frame %1 @ %2 starts before the lead-in ends (byte %3)</source>
+        <source>%1 starts before the lead-in ends (byte %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

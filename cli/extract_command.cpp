@@ -228,8 +228,8 @@ int runExtractPlan(const std::vector<RunInput> &files, const ExtractOptions &opt
         }
         try {
             File::openRead(input.c_str());
-        } catch (const AppError &error) {
-            reportFailure(input, commandLineText(error));
+        } catch (const FileError &error) {
+            reportFailure(input, errorBoxText(withInputHint(input, error.systemText())));
             status = 1;
             continue;
         }

@@ -63,6 +63,15 @@ Problem loadFailure(const LoadResult &result)
     return loadProblem(result.outcome, commandLineText(result));
 }
 
+std::string withInputHint(const std::string &path, const std::string &systemText)
+{
+    if (systemText == "Is a directory")
+        return systemText + ". (use -r to look inside)";
+    if (!path.empty() && path.back() == '\r' && systemText == FileError(FileError::FileNotFound).systemText())
+        return systemText + " (the list seems to have Windows line ends)";
+    return systemText;
+}
+
 LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTuning tuning, bool alone)
 {
     LoadWatch watch;
@@ -74,7 +83,9 @@ LoadResult loadForCommandLine(LoadedFile &state, const std::string &path, LoadTu
     const LoadResult read = path == StandardInputName ? loadStandardInput(state, tuning)
                                                       : loadFile(state, path, tuning, StreamReading::ToTheEnd);
     progress.reset();
-    return checkedAndScanned(state, read);
+    LoadResult result = checkedAndScanned(state, read);
+    result.systemText = withInputHint(path, result.systemText);
+    return result;
 }
 
 bool loadTheOneFile(LoadedFile &state, const std::string &path, const LoadTuning &tuning)

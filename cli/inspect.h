@@ -29,6 +29,12 @@ Problem failureProblem(const std::exception_ptr &failure);
 std::string commandLineText(const LoadResult &result);
 Problem loadFailure(const LoadResult &result);
 
+// The system's words for an input that could not be used (without the
+// full stop errorBoxText adds), with a hint where one helps: a folder named
+// without -r, a name that ends in a carriage return (a list written with
+// Windows line ends) and is not found.
+std::string withInputHint(const std::string &path, const std::string &systemText);
+
 // Loads and scans the file at path into state as a drop on the window does;
 // a pipe, FIFO or device is read in order to its end, and "-" is standard
 // input. A file whose size or modification time changed while it was read

@@ -88,7 +88,7 @@ TEST(CliInfo, EachKindOfFile)
         {"nosig.avf", 1, "", errorLine("nosig.avf", "invalid file!")},
         {"short.avf", 1, "", errorLine("short.avf", "invalid file!")},
         {"missing.avf", 1, "", errorLine("missing.avf", "File not found.")},
-        {"folder.avf", 1, "", errorLine("folder.avf", "Is a directory.")},
+        {"folder.avf", 1, "", errorLine("folder.avf", "Is a directory. (use -r to look inside)")},
         {"no/such/folder.avf", 1, "", errorLine("no/such/folder.avf", "No such file or directory.")},
     };
     CliFolder folder;
@@ -169,10 +169,10 @@ TEST(CliFrames, TextCsvAndJson)
 
     const CliRun js = folder.run({"frames", "--json", "fewer.avf", "folder.avf"});
     EXPECT_EQ(js.status, 1);
-    EXPECT_EQ(json::parse(js.out), json::parse(R"([
+    EXPECT_EQ(json::parse(js.out), json::parse(R"json([
         {"path": "fewer.avf", "frames_announced": 5, "offsets": [132581, 134180]},
-        {"path": "folder.avf", "error": "Is a directory.", "code": "unreadable"}])"));
-    EXPECT_EQ(js.err, errorLine("folder.avf", "Is a directory."));
+        {"path": "folder.avf", "error": "Is a directory. (use -r to look inside)", "code": "unreadable"}])json"));
+    EXPECT_EQ(js.err, errorLine("folder.avf", "Is a directory. (use -r to look inside)"));
 }
 
 TEST(CliExtract, ABatchGoesOnAfterFailuresAndSumsUp)
@@ -863,10 +863,10 @@ TEST(CliCheck, CodesComeFromWhatTheLoadWasAndAFileNamedTwiceCountsOnce)
     const TempDir &dir = folder.dir();
     dir.write("count-2-29.avf", avfBytes(1, 1, 1u << 29, 300));
     const CliRun run = folder.run({"check", "--json", "count-2-29.avf", "folder.avf", "good.avf", "./good.avf"});
-    EXPECT_EQ(json::parse(run.out), json::parse(R"([
+    EXPECT_EQ(json::parse(run.out), json::parse(R"json([
         {"path": "count-2-29.avf", "problems": [{"code": "too-many-frames", "text": "Range check error."}]},
-        {"path": "folder.avf", "problems": [{"code": "unreadable", "text": "Is a directory."}]},
-        {"path": "good.avf", "problems": []}])"));
+        {"path": "folder.avf", "problems": [{"code": "unreadable", "text": "Is a directory. (use -r to look inside)"}]},
+        {"path": "good.avf", "problems": []}])json"));
     EXPECT_EQ(run.err, "1 ok, 2 with problems\n");
 }
 
@@ -1090,6 +1090,9 @@ TEST(CliArchive, ListsAndNamesMakeOneRun)
         // An empty list is an empty run.
         {{"check", "--json", "--files-from", "empty.txt"}, "", 0, "[]\n", "0 files\n"},
         {{"extract", "--files-from", "empty.txt"}, "", 0, "", "0 files\n"},
+        // A list written on Windows: the carriage return ends each name.
+        {{"check", "--files-from", "-"}, "good.avf\r\n", 1,
+         "good.avf\r: File not found (the list seems to have Windows line ends)\n", ""},
         {{"check", "--files-from", "missing.txt"}, "", 2, "",
          "tessivar-cli: --files-from: missing.txt: File not found\nTry 'tessivar-cli --help'.\n"},
         {{"check", "--files-from", "-", "-"}, "", 2, "",
@@ -1166,8 +1169,13 @@ TEST(CliArchive, FoldersAreWalkedInByteOrderNeverIntoALoop)
     EXPECT_NE(named, std::string::npos) << page.substr(0, 3000);
     EXPECT_LT(named, page.find("<table"));
     EXPECT_NE(page.find("<h1>5 files, 5 ok, 0 with problems</h1>"), std::string::npos);
-    // Without -r a folder is what it always was.
-    EXPECT_EQ(folder.run({"check", "coll"}).out, "coll: Is a directory.\n");
+    // Without -r a folder is no video, and every command says how to look inside.
+    EXPECT_EQ(folder.run({"check", "coll"}).out, "coll: Is a directory. (use -r to look inside)\n");
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"info", "coll"}, {"frames", "coll"}, {"extract", "coll"}, {"extract", "--plan", "coll"}})
+        EXPECT_EQ(folder.run(args).err, errorLine("coll", "Is a directory. (use -r to look inside)")) << args[0];
+    const CliRun folderPage = folder.run({"report", "-o", "-", "coll"});
+    EXPECT_NE(folderPage.out.find("Is a directory. (use -r to look inside)"), std::string::npos);
 }
 
 TEST(CliArchive, ExcludeAndMaxDepthLeaveOutWhatTheySay)

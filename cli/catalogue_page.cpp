@@ -48,12 +48,19 @@ std::string percentEncoded(const std::string &path)
 
 // A name as the page shows it: a line may break after any '/' first, and
 // anywhere in a part too long for its column (the style sheet allows that).
+// Bytes from an old disc that are not UTF-8 read as Windows-1252, underlined
+// with dots, their exact bytes in the title.
 std::string nameHtml(const std::string &path)
 {
+    const auto mark = [](const std::string &shown, const std::string &bytes) {
+        return "<span class=\"read\" title=\"bytes " + bytes + ", read as Windows-1252\">" + shown + "</span>";
+    };
     std::string html;
-    for (const char c : xmlEscaped(path)) {
+    bool inTag = false; // '<' in a name is "&lt;": one here starts the mark's own tag
+    for (const char c : xmlEscapedName(path, mark)) {
+        inTag = c == '<' || (inTag && c != '>');
         html += c;
-        if (c == '/')
+        if (c == '/' && !inTag)
             html += "<wbr>";
     }
     return html;
@@ -106,6 +113,7 @@ th button:focus-visible { outline: 2px solid #3465a4; outline-offset: 2px; }
 th[aria-sort="ascending"] button::after { content: " \25B2"; }
 th[aria-sort="descending"] button::after { content: " \25BC"; }
 .problem { color: #a40000; }
+.read { text-decoration: underline dotted; }
 svg { display: block; }
 #summary a { white-space: nowrap; }
 )";

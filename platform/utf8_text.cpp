@@ -1,6 +1,7 @@
 #include "utf8_text.h"
 
 #include <cstdint>
+#include <cstdio>
 
 std::size_t utf8SequenceAt(std::string_view text)
 {
@@ -67,6 +68,64 @@ std::string withInvalidBytesReplaced(std::string_view text)
         i += length;
     }
     return valid;
+}
+
+namespace {
+
+// U+0080 to U+009F in Windows-1252: the bytes 0x80 to 0x9F; 0 where none.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+std::string utf8Of(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A byte of an old disc's name (0x80 and up) read as Windows-1252.
+std::string windows1252(unsigned char byte)
+{
+    const char32_t c = byte >= 0xA0 ? byte : Windows1252High[byte - 0x80];
+    return c == 0 ? std::string(Replacement) : utf8Of(c);
+}
+
+} // namespace
+
+std::string xmlEscapedName(std::string_view name, const MarkRead &mark)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t valid = i;
+        while (valid < name.size() && utf8SequenceAt(name.substr(valid)) != 0)
+            valid += utf8SequenceAt(name.substr(valid));
+        shown += xmlEscaped(name.substr(i, valid - i));
+        std::size_t invalid = valid;
+        std::string read;
+        std::string bytes;
+        for (; invalid < name.size() && utf8SequenceAt(name.substr(invalid)) == 0; ++invalid) {
+            const auto byte = static_cast<unsigned char>(name[invalid]); // 0x80 or more: ASCII is valid UTF-8
+            read += windows1252(byte);
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            bytes += hex;
+        }
+        if (invalid > valid)
+            shown += mark ? mark(xmlEscaped(read), bytes) : xmlEscaped(read);
+        i = invalid;
+    }
+    return shown;
 }
 
 std::string xmlEscaped(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,3 +21,11 @@ std::string withInvalidBytesReplaced(std::string_view text);
 // tab and line feed, U+FFFE and U+FFFF) as U+FFFD. A carriage return is
 // replaced too: a parser would give it back as a line feed.
 std::string xmlEscaped(std::string_view text);
+
+// A file name for XML, as people read it: xmlEscaped, but each run of bytes
+// that are not valid UTF-8 read as Windows-1252, as names from old discs
+// were written ("caf\xE9" is "café"), and handed to mark with those bytes as
+// "\xE9" to show that it was read so; without mark it is shown as it is.
+// The five bytes Windows-1252 leaves unused stay U+FFFD.
+using MarkRead = std::function<std::string(const std::string &shownXml, const std::string &bytes)>;
+std::string xmlEscapedName(std::string_view name, const MarkRead &mark = {});

@@ -1064,6 +1064,18 @@ TEST(CliArchive, OneRuleForTheInputsOfEveryCommand)
         EXPECT_TRUE(fileExists(dir.file(wav))) << wav;
 }
 
+TEST(CliReport, NamesFromOldDiscsReadAsWindows1252)
+{
+    // The page shows the byte \xE9 as "é", marked, its exact bytes in the
+    // title; the link keeps the bytes themselves.
+    CliFolder folder;
+    const CliRun page = folder.run({"report", "-o", "-", Latin1Name});
+    EXPECT_NE(page.out.find("<a href=\"caf%E9%20intro.avf\">caf<span class=\"read\" title=\"bytes \\xE9, read as "
+                            "Windows-1252\">\xC3\xA9</span> intro.avf</a>"),
+              std::string::npos)
+        << page.out.substr(page.out.find("<tbody>"), 600);
+}
+
 TEST(CliArchive, ListsAndNamesMakeOneRun)
 {
     CliFolder folder;

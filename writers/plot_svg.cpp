@@ -54,7 +54,7 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
         clipSound = clip("sound-box", sound);
     }
     if (!m.small) {
-        svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">" + xmlEscaped(name)
+        svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">" + xmlEscapedName(name)
              + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\"40\" font-size=\"12\">"
              + xmlEscaped(summaryLine(summary, summary.refusal ? refusalText(*summary.refusal) : "")) + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\""
              + num(sizes.top - 12) + "\" font-size=\"11\">frame size (bytes)</text>\n";

@@ -27,7 +27,7 @@ std::pair<bool, QString> parseXml(const std::string &text)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == QStringLiteral("text") && title.isEmpty())
-            title = reader.readElementText();
+            title = reader.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return {!reader.hasError(), title};
 }
@@ -68,6 +68,47 @@ TEST(CliPlot, ABarStandsAsHighAsItsFrameIsLong)
                        })->first;
     const int tallest = heights.rbegin()->first;
     EXPECT_NEAR(static_cast<double>(tallest) / common, 2.0, 0.05) << common << " and " << tallest;
+}
+
+TEST(CliPlot, ALongNameAndSummaryStayInsideThePicture)
+{
+    if (std::system("command -v rsvg-convert > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    TempDir dir;
+    // Wide letters, and a refusal that makes the summary line long.
+    const std::string name = std::string(150, 'W') + " \xC3\xA9t\xC3\xA9.avf";
+    Bytes early = avfBytes(1, 1, 2, 140000);
+    putMarker(early, 600);
+    putMarker(early, 1000);
+    dir.write(name, early);
+    CliRunOptions options;
+    options.workingFolder = dir.path();
+    const CliRun run = runCli({"plot", name, "-o", "long.svg", "--width", "400", "--height", "300"}, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bytes svg = readBytes(dir.file("long.svg"));
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_TRUE(parseXml(text).first);
+    // Shortened with "…", the whole text in a title a viewer shows.
+    EXPECT_NE(text.find("<title>" + name + "</title>"), std::string::npos);
+    EXPECT_NE(text.find("\xE2\x80\xA6</text>"), std::string::npos);
+    EXPECT_NE(text.find("Not written: frame 0&#39;s sound would start before the file: frame 1 starts at 995</title>"),
+              std::string::npos);
+    ASSERT_EQ(std::system(("rsvg-convert " + dir.file("long.svg") + " -o " + dir.file("long.png")).c_str()), 0);
+    const QImage picture(QString::fromStdString(dir.file("long.png")));
+    ASSERT_EQ(picture.width(), 400);
+    // No letter reaches the last 4 columns of the two lines of text.
+    int inked = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = picture.width() - 4; x < picture.width(); ++x)
+            inked += qGray(picture.pixel(x, y)) < 200;
+    EXPECT_EQ(inked, 0);
+    // And something is written up to near the edge: the text was not
+    // shortened to nothing.
+    int nearEdge = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = picture.width() - 60; x < picture.width() - 4; ++x)
+            nearEdge += qGray(picture.pixel(x, y)) < 200;
+    EXPECT_GT(nearEdge, 0);
 }
 
 TEST(CliPlot, AnyNameGivesAValidDocument)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,10 +45,13 @@ void paintPlot(QPainter &painter, const PlotModel &m, const PlotHeader *header, 
     painter.fillRect(QRectF(0, 0, m.width, m.height), Qt::white);
     painter.setPen(Qt::black);
     if (header) {
+        // Shortened with "…" where it would run past the picture's edge.
+        const int room = static_cast<int>(m.width - m.sizes.left - 8);
         setPixelSize(painter, 16, true);
-        painter.drawText(QPointF(m.sizes.left, 20), header->name);
+        painter.drawText(QPointF(m.sizes.left, 20), painter.fontMetrics().elidedText(header->name, Qt::ElideRight, room));
         setPixelSize(painter, 12);
-        painter.drawText(QPointF(m.sizes.left, 40), header->summary);
+        painter.drawText(QPointF(m.sizes.left, 40),
+                         painter.fontMetrics().elidedText(header->summary, Qt::ElideRight, room));
     }
     setPixelSize(painter, 11);
     painter.drawText(QPointF(m.sizes.left, m.sizes.top - 12), PlotTexts::tr("frame size (bytes)"));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,6 +27,48 @@ std::string num(double value)
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0)
         s.resize(s.size() - 2);
     return s;
+}
+
+// How wide text is at size pixels in a sans-serif font, by generous widths
+// a character (wider than the fonts Debian draws with give them), so that
+// what is judged to fit does fit. Bytes that are not UTF-8 count as one
+// character each.
+double textWidth(std::string_view text, double size, bool bold)
+{
+    double ems = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = std::max<std::size_t>(1, utf8SequenceAt(text.substr(i)));
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (length > 1 || c >= 0x80)
+            ems += 1.0; // accented letters and signs, and whole CJK ideographs
+        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@')
+            ems += 1.0;
+        else if (c >= 'A' && c <= 'Z')
+            ems += 0.8;
+        else
+            ems += 0.65;
+        i += length;
+    }
+    return ems * size * (bold ? 1.12 : 1.0);
+}
+
+// The inside of a <text> that holds text in room pixels: the text itself,
+// or as much of it as fits before "…", the whole of it then in a <title>
+// that a viewer shows on pointing. escape makes XML of a piece of text.
+std::string fittedText(const std::string &text, double size, bool bold, double room,
+                       const std::function<std::string(std::string_view)> &escape)
+{
+    if (textWidth(text, size, bold) <= room)
+        return escape(text);
+    const double ellipsis = textWidth("\xE2\x80\xA6", size, bold);
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < text.size();) {
+        next += std::max<std::size_t>(1, utf8SequenceAt(std::string_view(text).substr(next)));
+        if (textWidth(std::string_view(text).substr(0, next), size, bold) + ellipsis > room)
+            break;
+        end = next;
+    }
+    return "<title>" + escape(text) + "</title>" + escape(std::string_view(text).substr(0, end)) + "\xE2\x80\xA6";
 }
 
 } // namespace
@@ -54,9 +98,13 @@ std::string plotSvg(const FrameSummary &summary, const LoadedFile &state, const 
         clipSound = clip("sound-box", sound);
     }
     if (!m.small) {
-        svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">" + xmlEscapedName(name)
+        // The name and the summary line never run past the picture's edge.
+        const double room = m.width - sizes.left - 8;
+        const std::string line = summaryLine(summary, summary.refusal ? refusalText(*summary.refusal) : "");
+        svg += "<text x=\"" + num(sizes.left) + "\" y=\"20\" font-size=\"16\" font-weight=\"bold\">"
+             + fittedText(name, 16, true, room, [](std::string_view piece) { return xmlEscapedName(piece); })
              + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\"40\" font-size=\"12\">"
-             + xmlEscaped(summaryLine(summary, summary.refusal ? refusalText(*summary.refusal) : "")) + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\""
+             + fittedText(line, 12, false, room, xmlEscaped) + "</text>\n<text x=\"" + num(sizes.left) + "\" y=\""
              + num(sizes.top - 12) + "\" font-size=\"11\">frame size (bytes)</text>\n";
         for (double tick : m.sizeTicks)
             svg += "<line x1=\"" + num(sizes.left) + "\" x2=\"" + num(sizes.right()) + "\" y1=\"" + num(m.ySize(tick))

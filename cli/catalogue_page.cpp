@@ -122,6 +122,7 @@ svg { display: block; }
 // Tab reaches and Enter or Space presses; a press sorts by that column, a
 // second the other way. Without scripts the rows stay in the order given.
 constexpr const char *PageEnd = R"(<script>
+var collator = new Intl.Collator();
 document.querySelectorAll("#files th[data-sort-as]").forEach(function (header) {
   var column = header.cellIndex;
   var numeric = header.getAttribute("data-sort-as") === "number";
@@ -131,17 +132,23 @@ document.querySelectorAll("#files th[data-sort-as]").forEach(function (header) {
   header.textContent = "";
   header.appendChild(button);
   button.addEventListener("click", function () {
+    // Each row's key read once, one collator, and the rows put back in one
+    // step: a page of ten thousand files sorts at once.
     var body = document.querySelector("#files tbody");
-    var rows = Array.prototype.slice.call(body.rows);
     var down = header.getAttribute("aria-sort") === "ascending";
-    rows.sort(function (a, b) {
-      var x = a.cells[column].getAttribute("data-sort"), y = b.cells[column].getAttribute("data-sort");
-      var order = numeric ? parseFloat(x) - parseFloat(y) : x.localeCompare(y);
-      return down ? -order : order;
+    var keyed = Array.prototype.map.call(body.rows, function (row, index) {
+      var text = row.cells[column].getAttribute("data-sort");
+      return { row: row, key: numeric ? parseFloat(text) : text, index: index };
+    });
+    keyed.sort(function (a, b) {
+      var order = numeric ? a.key - b.key : collator.compare(a.key, b.key);
+      return (down ? -order : order) || a.index - b.index;
     });
     document.querySelectorAll("#files th").forEach(function (h) { h.removeAttribute("aria-sort"); });
     header.setAttribute("aria-sort", down ? "descending" : "ascending");
-    rows.forEach(function (row) { body.appendChild(row); });
+    var sorted = document.createDocumentFragment();
+    keyed.forEach(function (entry) { sorted.appendChild(entry.row); });
+    body.appendChild(sorted);
   });
 });
 </script>

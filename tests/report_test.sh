@@ -50,4 +50,14 @@ check "and leaves nothing" test ! -e /proc/catalogue.html
 
 /usr/bin/python3 "$here/report_browser_check.py" "$tmp/pages/catalogue.html" "$tmp/shot.png" "${files[@]}"
 check "the page works in Chromium" test $? -eq 0
+
+# A page of 10,000 files (names of one small video) sorted in Chromium: the
+# time is printed, to be read; the order is checked.
+mkdir "$tmp/big"
+"$avfgen" "$tmp/big/0.avf" --width 8 --height 6 --frames 3 > /dev/null
+for i in $(seq 1 9999); do ln "$tmp/big/0.avf" "$tmp/big/$i.avf"; done
+"$cli" report -r big -o pages/big.html 2> /dev/null
+check "a page of 10,000 files is written" test "$(grep -c '<tr' pages/big.html)" -eq 10001
+/usr/bin/python3 "$here/report_sort_timing.py" "$tmp/pages/big.html"
+check "a page of 10,000 files sorts in order" test $? -eq 0
 [ "$failures" -eq 0 ]

@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""How long a big catalogue page takes to sort, in headless Chromium: each
+header pressed in turn, the time from the press to the rows laid out again
+printed (a figure to read, not a check of time); that the rows end up in
+order is checked.
+   report_sort_timing.py PAGE"""
+import statistics
+import sys
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+options = webdriver.ChromeOptions()
+for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--window-size=1280,900"):
+    options.add_argument(argument)
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+failures = 0
+try:
+    driver.get("file://" + sys.argv[1])
+    rows = driver.execute_script("return document.querySelectorAll('#files tbody tr').length")
+    times = []
+    for label in ("Size", "Name", "Size"):
+        elapsed, ordered = driver.execute_script("""
+            var header = Array.from(document.querySelectorAll('#files th')).find(h => h.textContent.startsWith(arguments[0]));
+            var column = header.cellIndex, numeric = header.getAttribute('data-sort-as') === 'number';
+            var start = performance.now();
+            header.querySelector('button').click();
+            document.body.offsetHeight; // the rows laid out again
+            var elapsed = performance.now() - start;
+            var keys = Array.from(document.querySelectorAll('#files tbody tr'), r => r.cells[column].getAttribute('data-sort'));
+            var down = header.getAttribute('aria-sort') === 'descending', collator = new Intl.Collator();
+            var ordered = keys.every((k, i) => i === 0 || (down ? -1 : 1) *
+                (numeric ? parseFloat(k) - parseFloat(keys[i - 1]) : collator.compare(k, keys[i - 1])) >= 0);
+            return [elapsed, ordered];""", label)
+        times.append(elapsed)
+        if not ordered:
+            print(f"FAILED: sorting by {label} left the rows out of order")
+            failures += 1
+    print(f"sorting {rows} rows: median {statistics.median(times):.0f} ms, slowest {max(times):.0f} ms")
+finally:
+    driver.quit()
+sys.exit(1 if failures else 0)

@@ -133,7 +133,7 @@ document.querySelectorAll("#files th[data-sort-as]").forEach(function (header) {
   header.appendChild(button);
   button.addEventListener("click", function () {
     // Each row's key read once, one collator, and the rows put back in one
-    // step: a page of ten thousand files sorts at once.
+    // step: what is left of a press on a big page is laying the table out.
     var body = document.querySelector("#files tbody");
     var down = header.getAttribute("aria-sort") === "ascending";
     var keyed = Array.prototype.map.call(body.rows, function (row, index) {

@@ -6,6 +6,7 @@
 #include "video/load.h"
 #include "video/loaded_file.h"
 
+#include <cerrno>
 #include <new>
 #include <optional>
 
@@ -65,7 +66,7 @@ Problem loadFailure(const LoadResult &result)
 
 std::string withInputHint(const std::string &path, const std::string &systemText)
 {
-    if (systemText == "Is a directory")
+    if (systemText == FileError::fromSystem(EISDIR).systemText())
         return systemText + ". (use -r to look inside)";
     if (!path.empty() && path.back() == '\r' && systemText == FileError(FileError::FileNotFound).systemText())
         return systemText + " (the list seems to have Windows line ends)";

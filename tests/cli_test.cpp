@@ -64,6 +64,13 @@ std::string errorLine(const std::string &path, const std::string &text)
     return "tessivar-cli: " + path + ": " + text + "\n";
 }
 
+// A usage error as the program tells it: the mistake, then where help is.
+std::string usageLines(const std::string &command, const std::string &text)
+{
+    return "tessivar-cli: " + text + "\nTry 'tessivar-cli " + (command.empty() ? "" : command + " ")
+         + "--help' for more information.\n";
+}
+
 std::string noCarriageReturns(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
@@ -525,36 +532,90 @@ TEST(CliOutput, EveryWriteToStandardOutputIsChecked)
     EXPECT_EQ(readBytes(folder.dir().file("good.wav")).size(), 44u + 132300 + 3 * 1470);
 }
 
-TEST(CliUsage, NumbersAreDecimalAndOutOfRangeIsAUsageError)
+TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
 {
     CliFolder folder;
-    const std::string hint = "Try 'tessivar-cli --help'.\n";
+    const std::string infoOfGood = "width: 10\nheight: 10\nframes: 3\nframes listed: 3\nmarkers found: 3\nsize: 137378\n";
+    folder.dir().write("-dash.avf", synthVideo(1, 1));
+    const std::string dashFrames = "frame 0 @ 132581\n";
     const struct {
         std::vector<std::string> args;
-        std::string err; // empty: the command ran
+        std::string out; // what standard output starts with, when the command ran
+        std::string err; // the usage error's first line; empty: the command ran
     } cases[] = {
-        {{"dump", "good.avf", "02"}, ""},
-        {{"dump", "good.avf", "002"}, ""},
-        {{"dump", "-n", "010", "good.avf", "0"}, ""},
-        {{"dump", "good.avf", ""}, "tessivar-cli: FRAME: '' is not a whole number from 0 to 4294967295\n"},
-        {{"dump", "good.avf", "-1"}, "tessivar-cli: FRAME: '-1' is not a whole number from 0 to 4294967295\n"},
-        {{"dump", "good.avf", "0x1"}, "tessivar-cli: FRAME: '0x1' is not a whole number from 0 to 4294967295\n"},
-        {{"dump", "good.avf", "18446744073709551616"},
-         "tessivar-cli: FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295\n"},
-        {{"dump", "-n", "0", "good.avf", "0"}, "tessivar-cli: --bytes: '0' is not a whole number from 1 to 2147483647\n"},
-        {{"dump", "-n", "+5", "good.avf", "0"}, "tessivar-cli: --bytes: '+5' is not a whole number from 1 to 2147483647\n"},
-        {{"extract", "-j", "010", "good.avf"}, ""},
-        {{"extract", "-j", "abc", "good.avf"}, "tessivar-cli: --jobs: 'abc' is not a whole number from 1 to 256\n"},
-        {{"extract", "-j", "", "good.avf"}, "tessivar-cli: --jobs: '' is not a whole number from 1 to 256\n"},
-        {{"extract", "-j", "257", "good.avf"}, "tessivar-cli: --jobs: '257' is not a whole number from 1 to 256\n"},
-        {{"bogus"}, "tessivar-cli: 'bogus' is not a command: info, frames, extract, dump, plot, check or report\n"},
-        {{"extract", "-"}, "tessivar-cli: extract: standard input (-) has no name to give its WAV file\n"},
+        // "--" ends the options wherever it stands, and only once.
+        {{"frames", "--", "-dash.avf"}, dashFrames, ""},
+        {{"frames", "-dash.avf"}, "", "invalid option -- 'd'"},
+        {{"frames", "--csv", "good.avf", "--", "-dash.avf"}, "path,frame,offset,error,code\ngood.avf,0,", ""},
+        {{"frames", "--csv", "--", "good.avf", "-dash.avf"}, "path,frame,offset,error,code\ngood.avf,0,", ""},
+        {{"frames", "-dash.avf", "--"}, "", "invalid option -- 'd'"},
+        {{"info", "--", "--", "good.avf"}, "good.avf:\nwidth: 10\n", ""}, // the second "--" is a file, not found
+        {{"info", "good.avf", "--json"}, "[\n  {\n    \"path\": \"good.avf\"", ""},
+        // Long options shortened, with "=" or apart; short ones grouped and joined.
+        {{"info", "--csv", "--rec", "good.avf"}, "path,", ""},
+        {{"info", "--json", "good.avf"}, "[\n  {", ""},
+        {{"info", "--json-l", "good.avf"}, "{\"path\":", ""},
+        {{"info", "--j", "good.avf"}, "", "option '--j' is ambiguous; possibilities: '--json' '--json-lines'"},
+        {{"info", "--files-from=list.txt"}, infoOfGood, ""},
+        {{"info", "--files-from", "list.txt"}, infoOfGood, ""},
+        {{"dump", "-n16", "good.avf", "0"}, "000205e5  00 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n", ""},
+        {{"dump", "good.avf", "-n", "16", "0"}, "000205e5  00 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n", ""},
+        {{"extract", "-j2", "-o", "out", "good.avf"}, "", ""},
+        // --color takes its value only after "=", and alone means always.
+        {{"dump", "--color", "good.avf", "0"}, "000205e5  00 00 00 00 A5 \033[1;34m00", ""},
+        {{"dump", "--colour", "good.avf", "0"}, "000205e5  00 00 00 00 A5 \033[1;34m00", ""},
+        {{"dump", "--color=never", "good.avf", "0"}, "000205e5  00 00 00 00 A5 00", ""},
+        {{"dump", "--colour=always", "good.avf", "0"}, "000205e5  00 00 00 00 A5 \033[1;34m00", ""},
+        {{"dump", "--color=sometimes", "good.avf", "0"}, "", "invalid argument 'sometimes' for '--color': never, always or auto"},
+        {{"-V"}, std::string("tessivar-cli ") + TESSIVAR_VERSION + "\n", ""},
+        {{"--version", "info"}, std::string("tessivar-cli ") + TESSIVAR_VERSION + "\n", ""},
+        {{"info", "--help", "--bogus"}, "Usage: tessivar-cli info [OPTION]... FILE...\n", ""},
+        // Numbers are decimal; leading zeros are no octal.
+        {{"dump", "good.avf", "02"}, "00021263  02 00", ""},
+        {{"dump", "-n", "010", "good.avf", "0"}, "000205e5  00 00 00 00 A5 00 00 00 3F 00\n", ""},
+        {{"extract", "-j", "010", "good.avf"}, "", ""},
+        {{"dump", "good.avf", ""}, "", "FRAME: '' is not a whole number from 0 to 4294967295"},
+        {{"dump", "good.avf", "--", "-1"}, "", "FRAME: '-1' is not a whole number from 0 to 4294967295"},
+        {{"dump", "good.avf", "-1"}, "", "invalid option -- '1'"},
+        {{"dump", "good.avf", "0x1"}, "", "FRAME: '0x1' is not a whole number from 0 to 4294967295"},
+        {{"dump", "good.avf", "18446744073709551616"}, "",
+         "FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295"},
+        {{"dump", "-n", "0", "good.avf", "0"}, "", "--bytes: '0' is not a whole number from 1 to 2147483647"},
+        {{"dump", "-n", "+5", "good.avf", "0"}, "", "--bytes: '+5' is not a whole number from 1 to 2147483647"},
+        {{"extract", "-j", "abc", "good.avf"}, "", "--jobs: 'abc' is not a whole number from 1 to 256"},
+        {{"extract", "-j", "", "good.avf"}, "", "--jobs: '' is not a whole number from 1 to 256"},
+        {{"extract", "-j", "257", "good.avf"}, "", "--jobs: '257' is not a whole number from 1 to 256"},
+        // Mistakes, in GNU's words.
+        {{}, "", "missing command"},
+        {{"--json"}, "", "unrecognized option '--json'"},
+        {{"bogus"}, "", "'bogus' is not a command: info, frames, extract, dump, plot, check or report"},
+        {{"info"}, "", "missing file operand"},
+        {{"info", "--bogus=1", "good.avf"}, "", "unrecognized option '--bogus=1'"},
+        {{"info", "--json=yes", "good.avf"}, "", "option '--json' doesn't allow an argument"},
+        {{"info", "-rz", "good.avf"}, "", "invalid option -- 'z'"},
+        {{"frames", "--json", "--csv", "good.avf"}, "", "--json and --csv cannot be used together"},
+        {{"extract", "good.avf", "-o"}, "", "option requires an argument -- 'o'"},
+        {{"extract", "good.avf", "--output-dir"}, "", "option '--output-dir' requires an argument"},
+        {{"extract", "-"}, "", "standard input (-) has no name to give its WAV file"},
+        {{"report", "good.avf"}, "", "missing --output PAGE"},
+        {{"dump", "good.avf"}, "", "missing operand"},
+        {{"plot", "-o", "x.svg", "good.avf", "more.avf"}, "", "extra operand 'more.avf'"},
     };
+    folder.dir().write("list.txt", std::string("good.avf\n"));
     for (const auto &c : cases) {
         const CliRun run = folder.run(c.args);
-        const std::string line = c.args.front() + " " + c.args.back();
-        EXPECT_EQ(run.status, c.err.empty() ? 0 : 2) << line;
-        EXPECT_EQ(run.err, c.err.empty() ? "" : c.err + hint) << line;
+        std::string line;
+        for (const std::string &arg : c.args)
+            line += "'" + arg + "' ";
+        if (c.err.empty()) {
+            EXPECT_EQ(run.out.substr(0, c.out.size()), c.out) << line;
+            EXPECT_NE(run.status, 2) << line << run.err;
+        } else {
+            EXPECT_EQ(run.status, 2) << line;
+            EXPECT_EQ(run.out, "") << line;
+            const bool toACommand = !c.args.empty() && c.args.front()[0] != '-' && c.args.front() != "bogus";
+            EXPECT_EQ(run.err, usageLines(toACommand ? c.args.front() : "", c.err)) << line;
+        }
     }
     // Leading zeros do not make octal: "010" is frame 10 (byte 0 holds its
     // number), and ten bytes of it.
@@ -1106,11 +1167,10 @@ TEST(CliArchive, ListsAndNamesMakeOneRun)
         {{"check", "--files-from", "-"}, "good.avf\r\n", 1,
          "good.avf\r: File not found (the list seems to have Windows line ends)\n", ""},
         {{"check", "--files-from", "missing.txt"}, "", 2, "",
-         "tessivar-cli: --files-from: missing.txt: File not found\nTry 'tessivar-cli --help'.\n"},
+         usageLines("check", "--files-from: missing.txt: File not found")},
         {{"check", "--files-from", "-", "-"}, "", 2, "",
-         "tessivar-cli: check: standard input (-) cannot be both the list of names and a file\n"
-         "Try 'tessivar-cli --help'.\n"},
-        {{"check"}, "", 2, "", "tessivar-cli: check: FILE or --files-from LIST is required\nTry 'tessivar-cli --help'.\n"},
+         usageLines("check", "standard input (-) cannot be both the list of names and a file")},
+        {{"check"}, "", 2, "", usageLines("check", "missing file operand")},
     };
     for (const auto &c : cases) {
         CliRunOptions options;
@@ -1229,7 +1289,7 @@ TEST(CliArchive, ExcludeAndMaxDepthLeaveOutWhatTheySay)
     ::chmod(dir.file("tree/skip/locked").c_str(), 0755);
     const CliRun alone = folder.run({"check", "tree", "--max-depth", "1"});
     EXPECT_EQ(alone.status, 2);
-    EXPECT_EQ(alone.err, "tessivar-cli: check: --exclude and --max-depth go with -r\nTry 'tessivar-cli --help'.\n");
+    EXPECT_EQ(alone.err, usageLines("check", "--exclude and --max-depth go with -r"));
 }
 
 // Makes the folders names, each in the one before, below top, and video.avf
@@ -1403,17 +1463,17 @@ TEST(CliExtract, ToStandardOutputForAPlayer)
         CliRunOptions options;
         std::string err;
     } refused[] = {
-        {{"extract", "-c", "good.avf", "more.avf"}, {}, "extract --stdout: one FILE, and no --output-dir"},
-        {{"extract", "-c", "-o", ".", "good.avf"}, {}, "extract --stdout: one FILE, and no --output-dir"},
+        {{"extract", "-c", "good.avf", "more.avf"}, {}, "--stdout takes one FILE"},
+        {{"extract", "-c", "-o", ".", "good.avf"}, {}, "--stdout and --output-dir cannot be used together"},
         {{"extract", "-c", "good.avf"}, [] { CliRunOptions o; o.stdoutIsTerminal = true; return o; }(),
-         "extract --stdout: standard output is a terminal; send it to a player or a file"},
+         "--stdout: standard output is a terminal; send it to a player or a file"},
         {{"extract", "-c", "good.avf"}, [&] { CliRunOptions o; o.stdoutTo = dir.file("good.avf"); o.stdoutAppends = true; return o; }(),
-         "extract --stdout: standard output is the video file itself"},
+         "--stdout: standard output is the video file itself"},
     };
     for (const auto &c : refused) {
         const CliRun run = folder.run(c.args, c.options);
         EXPECT_EQ(run.status, 2) << c.err;
-        EXPECT_EQ(run.err, "tessivar-cli: " + c.err + "\nTry 'tessivar-cli --help'.\n");
+        EXPECT_EQ(run.err, usageLines("extract", c.err));
     }
     EXPECT_EQ(readBytes(dir.file("good.avf")), video);
     // A player that stops listening ends it as it ends any command.

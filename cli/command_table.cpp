@@ -1,0 +1,260 @@
+#include "command_table.h"
+
+#include <algorithm>
+
+namespace {
+
+using Value = OptionSpec::Value;
+
+constexpr std::string_view Files = "Files";
+constexpr std::string_view Output = "Output";
+constexpr std::string_view Other = "Other";
+
+OptionSpec flag(char shortName, std::string_view longName, std::string_view help, std::string_view group)
+{
+    OptionSpec spec;
+    spec.shortName = shortName;
+    spec.longName = longName;
+    spec.help = help;
+    spec.group = group;
+    return spec;
+}
+
+OptionSpec valued(char shortName, std::string_view longName, std::string_view valueName, std::string_view help,
+                  std::string_view group)
+{
+    OptionSpec spec = flag(shortName, longName, help, group);
+    spec.value = Value::Required;
+    spec.valueName = valueName;
+    return spec;
+}
+
+// An option that must be given: a command's one output.
+OptionSpec required(OptionSpec spec)
+{
+    spec.required = true;
+    return spec;
+}
+
+// Another spelling of an option, named in its help rather than listed apart.
+OptionSpec spelling(std::string_view longName, const OptionSpec &of)
+{
+    OptionSpec spec = of;
+    spec.shortName = 0;
+    spec.longName = longName;
+    spec.sameAs = of.longName;
+    return spec;
+}
+
+const OptionSpec HelpOption = flag('h', "help", "show this help and stop", Other);
+const OptionSpec JobsOption = valued('j', "jobs", "N", "work on N files at once, 1 to 256 (default: the cores)", Output);
+
+// Where the files of a run come from: the same for every command that takes
+// many files.
+std::vector<OptionSpec> withInputs(std::vector<OptionSpec> options)
+{
+    const std::vector<OptionSpec> inputs = {
+        valued(0, "files-from", "LIST", "the names in LIST too, a line each (- is standard input)", Files),
+        flag('0', "null", "names in LIST end with a NUL byte, not a line end", Files),
+        flag('r', "recursive", "take the files under each folder given whose names end in .avf, any case, in byte order",
+             Files),
+        valued(0, "exclude", "PATTERN",
+               "with -r, leave out what PATTERN matches: without '/' a name, with '/' the path below the folder; a "
+               "folder matched is not entered (repeatable)",
+               Files),
+        valued(0, "max-depth", "N", "with -r, go at most N folders deep; 1: each folder's own files", Files),
+    };
+    options.insert(options.begin(), inputs.begin(), inputs.end());
+    options.push_back(HelpOption);
+    return options;
+}
+
+std::vector<OptionSpec> tableFormats(std::string_view csvHelp)
+{
+    return {
+        flag(0, "json", "one JSON document: an array with an object per file", Output),
+        flag(0, "json-lines", "JSON Lines: an object per file, a line each, whole if interrupted", Output),
+        flag(0, "csv", csvHelp, Output),
+    };
+}
+
+const std::vector<std::vector<std::string_view>> FormatsApart = {{"json", "json-lines", "csv"}};
+
+constexpr std::string_view FilesOperands = "[OPTION]... FILE...";
+constexpr std::string_view FilesFooter =
+    "FILE may be - for standard input. A FILE or --files-from is needed. Exit status: 0 when every file "
+    "succeeded, 1 when any failed, 2 for a usage error. Errors go to standard error as \"tessivar-cli: PATH: "
+    "text\". Full documentation: man tessivar-cli";
+
+CommandSpec command(std::string_view name, std::string_view operands, std::string_view purpose,
+                    std::vector<OptionSpec> options)
+{
+    CommandSpec spec;
+    spec.name = name;
+    spec.operands = operands;
+    spec.purpose = purpose;
+    spec.options = std::move(options);
+    return spec;
+}
+
+CommandSpec infoSpec()
+{
+    CommandSpec spec = command("info", FilesOperands,
+                               "Print the header lines, frames listed, markers found and size of each file.",
+                               withInputs(tableFormats("CSV: a row per file")));
+    spec.apart = FormatsApart;
+    spec.examples = {"tessivar-cli info clip.avf", "tessivar-cli info -r --csv archive/ > archive.csv"};
+    spec.footer = FilesFooter;
+    return spec;
+}
+
+CommandSpec framesSpec()
+{
+    CommandSpec spec = command("frames", FilesOperands, "Print the frame list of each file: \"frame K @ OFFSET\".",
+                               withInputs(tableFormats("CSV with the columns path, frame, offset, error and code")));
+    spec.apart = FormatsApart;
+    spec.examples = {"tessivar-cli frames clip.avf", "tessivar-cli frames --json-lines -r archive/ | jq .offsets"};
+    spec.footer = FilesFooter;
+    return spec;
+}
+
+CommandSpec extractSpec()
+{
+    CommandSpec spec = command(
+        "extract", FilesOperands, "Write the sound track of each file as a WAV file beside it.",
+        withInputs({
+            valued('o', "output-dir", "DIR",
+                   "write the WAV files into DIR instead, made when missing; a file found with -r at its place below "
+                   "its folder",
+                   Output),
+            flag(0, "skip-existing", "leave a WAV file that is there already as it is", Output),
+            flag('c', "stdout", "write the one FILE's WAV file to standard output, for a player", Output),
+            flag(0, "plan",
+                 "write nothing: each FILE that would be written and its WAV file's path, each ended by a NUL byte, "
+                 "for scripts",
+                 Output),
+            flag(0, "received",
+                 "the one FILE's WAV file, made elsewhere, comes on standard input: put it in place if it came whole",
+                 Output),
+            JobsOption,
+        }));
+    spec.apart = {{"stdout", "plan", "received"},
+                  {"stdout", "skip-existing"},
+                  {"received", "skip-existing"},
+                  {"stdout", "output-dir"}};
+    spec.examples = {"tessivar-cli extract clip.avf", "tessivar-cli extract -r --skip-existing -o sounds/ archive/",
+                     "tessivar-cli extract -c clip.avf | aplay"};
+    spec.footer = "Standard input (-) can be extracted only with --stdout. Exit status: 0 when every file "
+                  "succeeded, 1 when any failed, 2 for a usage error. Full documentation: man tessivar-cli";
+    return spec;
+}
+
+CommandSpec dumpSpec()
+{
+    OptionSpec color = flag(0, "color",
+                            "colour the marker bytes: never, always (no WHEN) or auto (the default: on a terminal, "
+                            "without NO_COLOR); --colour too",
+                            Output);
+    color.value = Value::Optional;
+    color.valueName = "WHEN";
+    CommandSpec spec =
+        command("dump", "[OPTION]... FILE FRAME",
+                "Show the first bytes of a frame in hexadecimal, the marker coloured.",
+                {
+                    valued('n', "bytes", "N", "show N bytes (default 384)", Output),
+                    color,
+                    spelling("colour", color),
+                    HelpOption,
+                });
+    spec.leastOperands = 2;
+    spec.mostOperands = 2;
+    spec.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -n 1500 clip.avf 3 | less -R"};
+    spec.footer = "FRAME counts from 0, as in the frame list.";
+    return spec;
+}
+
+CommandSpec plotSpec()
+{
+    CommandSpec spec = command("plot", "[OPTION]... -o FILE VIDEO",
+                               "Draw the frame sizes and the waveform of a video file as an SVG picture.",
+                               {
+                                   required(valued('o', "output", "FILE", "the SVG file to write, - for standard output",
+                                                   Output)),
+                                   valued(0, "width", "W", "in pixels, 100 to 20000 (default 1000)", Output),
+                                   valued(0, "height", "H", "in pixels, 100 to 20000 (default 600)", Output),
+                                                  HelpOption,
+                               });
+    spec.leastOperands = 1;
+    spec.mostOperands = 1;
+    spec.examples = {"tessivar-cli plot -o clip.svg clip.avf",
+                     "tessivar-cli plot -o - clip.avf | rsvg-convert > clip.png"};
+    return spec;
+}
+
+CommandSpec checkSpec()
+{
+    std::vector<OptionSpec> options =
+        tableFormats("CSV with the columns path, code and text: a row a problem, or a row with text ok");
+    options.push_back(JobsOption);
+    CommandSpec spec = command("check", FilesOperands, "Say what is wrong with each file: a line a problem, or ok.",
+                               withInputs(options));
+    spec.apart = FormatsApart;
+    spec.examples = {"tessivar-cli check clip.avf", "tessivar-cli check -r --csv archive/ > problems.csv"};
+    spec.footer = FilesFooter;
+    return spec;
+}
+
+CommandSpec reportSpec()
+{
+    CommandSpec spec = command("report", "[OPTION]... -o PAGE FILE...", "Write a catalogue of the files as one HTML page.",
+                               withInputs({
+                                   required(valued('o', "output", "PAGE", "the page to write, - for standard output",
+                                                   Output)),
+                                   JobsOption,
+                               }));
+    spec.examples = {"tessivar-cli report -r -o archive.html archive/"};
+    spec.footer = FilesFooter;
+    return spec;
+}
+
+CommandSpec programSpecMade()
+{
+    CommandSpec spec = command({}, "COMMAND [OPTION]... [FILE]...",
+                               "Look inside [AVF-95] video files: header, frames, sound track and bytes.",
+                               {
+                                   flag('h', "help", "show this help; COMMAND --help shows a command's", Other),
+                                   flag('V', "version", "show the version", Other),
+                               });
+    spec.mostOperands = 0;
+    spec.examples = {"tessivar-cli info clip.avf", "tessivar-cli extract -r archive/", "tessivar-cli extract --help"};
+    spec.footer = "Full documentation: man tessivar-cli";
+    return spec;
+}
+
+} // namespace
+
+const CommandSpec &programSpec()
+{
+    static const CommandSpec spec = programSpecMade();
+    return spec;
+}
+
+const std::vector<const CommandSpec *> &commandSpecs()
+{
+    static const CommandSpec specs[] = {infoSpec(), framesSpec(), extractSpec(), dumpSpec(),
+                                        plotSpec(), checkSpec(),  reportSpec()};
+    static const std::vector<const CommandSpec *> all = [] {
+        std::vector<const CommandSpec *> pointers;
+        for (const CommandSpec &spec : specs)
+            pointers.push_back(&spec);
+        return pointers;
+    }();
+    return all;
+}
+
+const CommandSpec *commandSpec(std::string_view name)
+{
+    const auto &all = commandSpecs();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const CommandSpec *spec) { return spec->name == name; });
+    return found == all.end() ? nullptr : *found;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "command_line.h"
+
+#include <string_view>
+#include <vector>
+
+// tessivar-cli's commands and their options: what each takes, its help, and
+// which options cannot go together. The one description the parser, --help
+// and the manual page's option lists are held to.
+const CommandSpec &programSpec();
+const std::vector<const CommandSpec *> &commandSpecs();
+// The command of that name, or none.
+const CommandSpec *commandSpec(std::string_view name);

@@ -19,8 +19,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
-#include <sstream>
 
 #include <unistd.h>
 

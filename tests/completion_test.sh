@@ -29,12 +29,24 @@ mkdir -p "$tmp/files/folder" "$tmp/files/my dir"
 touch "$tmp/files/"{clip.avf,LOUD.AVF,Mixed.Avf,sound.wav,notes.txt,-tricky.avf}
 cd "$tmp/files" || exit 1
 
+# Installs a missing package where the test may (as root, apt there), else
+# says so: the package, then a command that succeeds once it is there.
+have() {
+    local wanted=$1
+    shift
+    "$@" > /dev/null 2>&1 && return 0
+    if [ "$(id -u)" -eq 0 ] && command -v apt-get > /dev/null; then
+        # shellcheck source=scripts/setup.sh
+        (source "$root/scripts/setup.sh" && ensure_packages "$wanted") && "$@" > /dev/null 2>&1 && return 0
+    fi
+    echo "SKIPPED: $wanted is not installed"
+    skipped+=("$wanted")
+    return 1
+}
+
 echo "== bash"
-if command -v shellcheck > /dev/null; then
+if have shellcheck command -v shellcheck; then
     expect "shellcheck finds nothing" "" "$(shellcheck "$completions/tessivar-cli.bash" 2>&1)"
-else
-    echo "SKIPPED: shellcheck is not installed"
-    skipped+=(shellcheck)
 fi
 # shellcheck source=/dev/null
 source "$completions/tessivar-cli.bash"
@@ -84,20 +96,20 @@ bash_offers "plot's one video only" "" "" tessivar-cli plot -o out.svg clip.avf 
 bash_offers "check -j: no file" "" "" tessivar-cli check -j ""
 unset -f compopt
 
-# Installs a missing shell where the test may (as root, apt there), else says so.
-have_shell() {
-    command -v "$1" > /dev/null && return 0
-    if [ "$(id -u)" -eq 0 ] && command -v apt-get > /dev/null; then
-        # shellcheck source=scripts/setup.sh
-        (source "$root/scripts/setup.sh" && ensure_packages "$1") && command -v "$1" > /dev/null && return 0
-    fi
-    echo "SKIPPED: $1 is not installed"
-    skipped+=("$1")
-    return 1
-}
+echo "== bash-completion"
+# It finds the script by the command's name in a bash-completion/completions
+# folder of XDG_DATA_DIRS, on the first <TAB>.
+loader=/usr/share/bash-completion/bash_completion
+if have bash-completion test -f "$loader"; then
+    mkdir -p "$tmp/share/bash-completion/completions"
+    cp "$completions/tessivar-cli.bash" "$tmp/share/bash-completion/completions/tessivar-cli"
+    said=$(XDG_DATA_DIRS="$tmp/share" BASH_COMPLETION_USER_DIR="$tmp/none" bash --norc -c \
+           "source $loader; _completion_loader tessivar-cli; complete -p tessivar-cli" 2>&1)
+    expect "loaded on demand" "complete -F _tessivar_cli tessivar-cli" "$said"
+fi
 
 echo "== zsh"
-if have_shell zsh; then
+if have zsh command -v zsh; then
     # An interactive zsh in a pseudo-terminal, with compinit reading the
     # folder; each line is typed and Tab pressed. What completion offers is
     # caught at compadd, the one way anything reaches the list.
@@ -154,7 +166,7 @@ EOF
 fi
 
 echo "== fish"
-if have_shell fish; then
+if have fish command -v fish; then
     # fish loads a completion from its vendor folders for a command it finds.
     mkdir -p "$tmp/share/fish/vendor_completions.d" "$tmp/bin"
     cp "$completions/tessivar-cli.fish" "$tmp/share/fish/vendor_completions.d/"

@@ -52,7 +52,8 @@ _tessivar_cli_positional_kind() {
 _tessivar_cli_avf_names() {
     local name
     while IFS= read -r name; do
-        if [[ -d $name ]]; then
+        # compgen leaves a leading ~/ as typed.
+        if [[ -d ${name/#\~\//$HOME/} ]]; then
             printf '%s\n' "$name"
         elif [[ ${name,,} == *.avf ]]; then
             printf '%s\n' "$name"

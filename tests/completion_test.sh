@@ -82,6 +82,8 @@ bash_offers "videos after options" "$videos" "" tessivar-cli check -rq --exclude
 bash_offers "dump's video" "$videos" "" tessivar-cli dump --color = never -n 16 ""
 bash_offers "a value joined to a short option" "$videos" "" tessivar-cli dump -qn16 ""
 bash_offers "a name typed with a backslash" "my dir" 'my\ d' tessivar-cli info 'my\ d'
+# shellcheck disable=SC2088 # the ~ as typed, for the completion to expand
+HOME=$tmp/files bash_offers "a folder under ~/" "~/folder" '~/fo' tessivar-cli info '~/fo'
 bash_offers "options, not files, for -" "--csv --exclude --files-from --help --json --json-lines --max-depth --null --quiet --recursive -0 -h -q -r" - tessivar-cli frames -
 bash_offers "after --, only files" "-tricky.avf" - tessivar-cli info -- -
 bash_offers "--files-from: any file" "-tricky.avf LOUD.AVF Mixed.Avf clip.avf folder my dir notes.txt sound.wav" "" tessivar-cli info --files-from ""

@@ -29,7 +29,9 @@ id=org.tessivar.Tessivar
 installed=(bin/tessivar bin/tessivar-cli bin/tessivar-parallel share/man/man1/tessivar.1 share/man/man1/tessivar-cli.1
            share/man/man1/tessivar-parallel.1
            share/applications/$id.desktop share/mime/packages/$id.xml
-           share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml)
+           share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml
+           share/bash-completion/completions/tessivar-cli share/zsh/vendor-completions/_tessivar-cli
+           share/fish/vendor_completions.d/tessivar-cli.fish)
 for file in "${installed[@]}"; do
     check "installed: $file" test -s "$prefix/$file"
 done

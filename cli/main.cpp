@@ -181,6 +181,12 @@ int run(int argc, char **argv)
         ->excludes(planFlag)
         ->excludes(skipExisting);
     planFlag->excludes(stdoutFlag);
+    extract->add_flag("--dry-run", extractOptions.dryRun,
+                      "load and judge every file as the run would and write nothing: a line for each WAV file "
+                      "it would write or leave, refusals and failures as the run gives them")
+        ->excludes(stdoutFlag)
+        ->excludes(planFlag)
+        ->excludes(extract->get_option("--received"));
     CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
@@ -221,6 +227,10 @@ int run(int argc, char **argv)
     plot->add_option("--width", plotWidth, "in pixels (default 1000)")->type_name("W");
     plot->add_option("--height", plotHeight, "in pixels (default 600)")->type_name("H");
 
+    bool quiet = false;
+    for (CLI::App *command : {info, frames, extract, dump, plot, check, report})
+        command->add_flag("-q,--quiet", quiet, "no summary line and no progress; errors are told all the same");
+
     try {
         checkCommandWord(argc, argv);
         app.parse(argc, argv);
@@ -234,6 +244,7 @@ int run(int argc, char **argv)
         printOut(out.str());
         return 0;
     }
+    setQuiet(quiet);
 
     for (CLI::App *command : {info, frames, extract, check, report}) {
         if (!command->parsed())

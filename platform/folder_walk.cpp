@@ -253,10 +253,10 @@ bool judgeMakingFolders(const std::string &path)
         const int error = errno;
         if (error != ENOENT)
             throw FileError::fromSystem(error, part.c_str());
-        // A link to nothing: mkdir passes it over as taken, and nothing is
-        // found in it.
+        // A link to nothing: mkdir passes it over as taken, and what is
+        // looked for in it is not found, in a folder that is not there.
         if (::lstat(part.c_str(), &there) == 0)
-            throw FileError::fromSystem(ENOENT, part.c_str());
+            throw FileError::fromSystem(ENOENT, (part + "/").c_str());
         // A folder is added with write and search permission on its parent.
         if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
             throw FileError::fromSystem(errno, part.c_str());

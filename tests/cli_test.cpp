@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -657,6 +658,141 @@ TEST(CliExtract, APlanSaysWhatWouldBeWrittenAndWritesNothing)
     EXPECT_EQ(into.status, 0) << into.err;
     EXPECT_EQ(into.out, std::string("good.avf\0new/sub/good.wav\0", 26));
     EXPECT_FALSE(fileExists(dir.file("new")));
+}
+
+namespace {
+
+// Every entry below top, by its path there, with what it is: a file's
+// bytes, a link's target, or a folder. What a run left, to the byte.
+std::map<std::string, std::string> treeOf(const std::string &top)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(top)) {
+        const std::string below = std::filesystem::relative(entry.path(), top).string();
+        if (entry.is_symlink()) {
+            tree[below] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            tree[below] = "folder";
+        } else {
+            const std::vector<std::uint8_t> bytes = readBytes(entry.path().string());
+            tree[below] = std::string(bytes.begin(), bytes.end());
+        }
+    }
+    return tree;
+}
+
+// The names in after that are not in before.
+std::vector<std::string> added(const std::map<std::string, std::string> &before,
+                               const std::map<std::string, std::string> &after)
+{
+    std::vector<std::string> names;
+    for (const auto &[name, what] : after)
+        if (!before.count(name))
+            names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+TEST(CliExtract, ADryRunSaysWhatTheRunDoesAndWritesNothing)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("already.avf", synthVideo(1, 1));
+    dir.write("already.wav", "an older sound file");
+    dir.write("clip.avf", synthVideo(1, 1));
+    dir.write("clip.AVF", synthVideo(2, 2));
+    dir.write("cut.avf", firstBytes(synthVideo(3, 3), 137378 - 50));
+    dir.write("song.WAV", synthVideo(1, 1));
+    std::filesystem::create_directory(dir.file("locked"));
+    dir.write("locked/x.avf", synthVideo(1, 1));
+    // Run as another user than root, whom no permission stops.
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(dir.file("locked").c_str(), 0555);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    const std::vector<std::string> files = {"good.avf", "already.avf", "nosig.avf", "clip.avf", "clip.AVF", "cut.avf",
+                                            "locked/x.avf", "song.WAV", "missing.avf", Latin1Name, "more.avf"};
+    std::vector<std::string> dryArgs = {"extract", "--dry-run", "--skip-existing", "--jobs", "3"};
+    std::vector<std::string> realArgs = {"extract", "--skip-existing", "--jobs", "3"};
+    dryArgs.insert(dryArgs.end(), files.begin(), files.end());
+    realArgs.insert(realArgs.end(), files.begin(), files.end());
+
+    // Refusals and failures in the run's own words, in the order given.
+    const std::string said =
+        errorLine("nosig.avf", "invalid file!")
+        + errorLine("clip.AVF", "Not written: an earlier file of this run has the same sound file.")
+        + errorLine("cut.avf", "written; the last frame is cut") + errorLine("locked/x.wav", "Permission denied.")
+        + errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
+        + errorLine("missing.avf", "File not found.");
+
+    const auto before = treeOf(dir.path());
+    const CliRun dry = folder.run(dryArgs, asUser);
+    EXPECT_EQ(dry.status, 1);
+    EXPECT_EQ(dry.out, "good.wav: would be written\nalready.wav: already there\nclip.wav: would be written\n"
+                       "cut.wav: would be written\ncaf\xE9 intro.wav: would be written\nmore.wav: would be written\n");
+    EXPECT_EQ(dry.err, said + "5 to write, 1 already there, 5 failed (dry run)\n");
+    EXPECT_EQ(treeOf(dir.path()), before);
+
+    const CliRun real = folder.run(realArgs, asUser);
+    ::chmod(dir.file("locked").c_str(), 0755);
+    EXPECT_EQ(real.status, 1);
+    EXPECT_EQ(real.out, "");
+    EXPECT_EQ(real.err, said + "5 written, 1 already there, 5 failed\n");
+    const auto after = treeOf(dir.path());
+    EXPECT_EQ(added(before, after),
+              (std::vector<std::string>{"caf\xE9 intro.wav", "clip.wav", "cut.wav", "good.wav", "more.wav"}));
+    EXPECT_EQ(after.at("already.wav"), "an older sound file");
+}
+
+TEST(CliExtract, ADryRunJudgesEachPlaceAndEachFolderToMakeAsTheRunWould)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("twin.avf", synthVideo(1, 1));
+    dir.write("twin.wav", synthVideo(1, 1));
+    dir.write("v.avf", synthVideo(1, 1));
+    std::filesystem::create_directory(dir.file("v.wav"));
+    std::filesystem::create_directory(dir.file("locked"));
+    ASSERT_EQ(::symlink("gone", dir.file("dead").c_str()), 0);
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(dir.file("locked").c_str(), 0555);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    const struct {
+        std::vector<std::string> args; // after extract
+        std::string out;               // of the dry run
+        std::string err;               // of both
+    } cases[] = {
+        {{"twin.avf"}, "", errorLine("twin.wav", "is an [AVF-95] video; not replaced")},
+        {{"v.avf"}, "", errorLine("v.wav", "Is a directory.")},
+        {{"-o", "locked", "good.avf"}, "", errorLine("locked/good.wav", "Permission denied.")},
+        {{"-o", "new/sub", "good.avf"}, "new/sub/good.wav: would be written\n", ""},
+        {{"-o", "locked/new", "good.avf"}, "", errorLine("locked/new/good.wav", "Permission denied.")},
+        {{"-o", "nosig.avf/sub", "good.avf"}, "", errorLine("nosig.avf/sub/good.wav", "Not a directory.")},
+        {{"-o", "nosig.avf", "good.avf"}, "", errorLine("nosig.avf/good.wav", "Not a directory.")},
+        {{"-o", "dead/sub", "good.avf"}, "", errorLine("dead/sub/good.wav", "No such file or directory.")},
+        {{"-o", "dead", "good.avf"}, "", errorLine("dead/good.wav", "No such file or directory.")},
+    };
+    for (const auto &c : cases) {
+        const std::string name = c.args.back() + " " + c.args.front();
+        std::vector<std::string> dryArgs = {"extract", "--dry-run"};
+        std::vector<std::string> realArgs = {"extract"};
+        dryArgs.insert(dryArgs.end(), c.args.begin(), c.args.end());
+        realArgs.insert(realArgs.end(), c.args.begin(), c.args.end());
+        const auto before = treeOf(dir.path());
+        const CliRun dry = folder.run(dryArgs, asUser);
+        EXPECT_EQ(dry.out, c.out) << name;
+        EXPECT_EQ(dry.err, c.err) << name;
+        EXPECT_EQ(treeOf(dir.path()), before) << name;
+        const CliRun real = folder.run(realArgs, asUser);
+        EXPECT_EQ(real.err, c.err) << name;
+        EXPECT_EQ(real.status, dry.status) << name;
+        EXPECT_EQ(real.status, c.err.empty() ? 0 : 1) << name;
+    }
+    EXPECT_EQ(readBytes(dir.file("twin.wav")), synthVideo(1, 1));
+    ::chmod(dir.file("locked").c_str(), 0755);
+    EXPECT_TRUE(fileExists(dir.file("new/sub/good.wav")));
 }
 
 TEST(CliExtract, ASoundFileReceivedIsPutInPlaceOnlyWhole)

@@ -1492,18 +1492,22 @@ TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
     const TempDir &dir = folder.dir();
     ASSERT_EQ(::mkfifo(dir.file("slow.avf").c_str(), 0600), 0);
     const auto bytes = synthVideo(40, 40);
-    std::thread writer([&] {
-        const int fd = ::open(dir.file("slow.avf").c_str(), O_WRONLY);
-        const std::size_t half = bytes.size() / 2;
-        [[maybe_unused]] auto a = ::write(fd, bytes.data(), half);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        [[maybe_unused]] auto b = ::write(fd, bytes.data() + half, bytes.size() - half);
-        ::close(fd);
-    });
     CliRunOptions terminal;
     terminal.stderrIsTerminal = true;
-    const CliRun run = folder.run({"info", "slow.avf"}, terminal);
-    writer.join();
+    const auto slowRun = [&](const std::vector<std::string> &args) {
+        std::thread writer([&] {
+            const int fd = ::open(dir.file("slow.avf").c_str(), O_WRONLY);
+            const std::size_t half = bytes.size() / 2;
+            [[maybe_unused]] auto a = ::write(fd, bytes.data(), half);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            [[maybe_unused]] auto b = ::write(fd, bytes.data() + half, bytes.size() - half);
+            ::close(fd);
+        });
+        const CliRun run = folder.run(args, terminal);
+        writer.join();
+        return run;
+    };
+    const CliRun run = slowRun({"info", "slow.avf"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 9), "width: 10");
     // A pipe's size is not known: bytes and rate, no share. The line is
@@ -1515,6 +1519,58 @@ TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
 
     // Quick, or not on a terminal: nothing.
     EXPECT_EQ(folder.run({"info", "good.avf"}, terminal).err, "");
+    // Quiet: nothing either, the result the same.
+    const CliRun quiet = slowRun({"info", "-q", "slow.avf"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, run.out);
+}
+
+TEST(CliQuiet, DropsSummariesAndProgressAndKeepsErrorsAndResults)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    std::filesystem::create_directory(dir.file("walk"));
+    dir.write("walk/ok.avf", synthVideo(1, 1));
+    ASSERT_EQ(::symlink("gone.avf", dir.file("walk/dead.avf").c_str()), 0);
+    dir.write("empty.txt", "");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;     // the same either way
+        std::string errors;  // all a quiet run says on standard error
+        std::string dropped; // what a run that is not quiet says there too
+        int status;
+    } cases[] = {
+        {{"extract", "good.avf", "nosig.avf", "more.avf"}, "", errorLine("nosig.avf", "invalid file!"),
+         "2 written, 1 failed\n", 1},
+        {{"extract", "--dry-run", "good.avf", "more.avf"}, "good.wav: would be written\nmore.wav: would be written\n", "",
+         "2 to write, 0 failed (dry run)\n", 0},
+        {{"check", "good.avf", "nosig.avf"}, "good.avf: ok\nnosig.avf: invalid file!\n", "", "1 ok, 1 with problems\n",
+         1},
+        {{"check", "-r", "walk"}, "walk/dead.avf: File not found.\nwalk/ok.avf: ok\n",
+         errorLine("walk/dead.avf", "File not found."), "1 ok, 0 with problems, 1 could not be read\n", 1},
+        {{"check", "--files-from", "empty.txt"}, "", "", "0 files\n", 0},
+        {{"info", "good.avf", "more.avf"}, "", "", "\033[K[1/2] good.avf", 0},
+        {{"report", "-o", "page.html", "good.avf", "more.avf"}, "", "", "\033[K[1/2] good.avf", 0},
+    };
+    // Standard error on a terminal, where progress is drawn (and line ends
+    // come with a carriage return).
+    CliRunOptions terminal;
+    terminal.stderrIsTerminal = true;
+    for (const auto &c : cases) {
+        const std::string name = c.args[0] + " " + c.args[1];
+        const CliRun loud = folder.run(c.args, terminal);
+        EXPECT_NE(noCarriageReturns(loud.err).find(c.dropped), std::string::npos) << name << ": " << loud.err;
+        for (const char *quiet : {"-q", "--quiet"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin() + 1, quiet);
+            const CliRun run = folder.run(args, terminal);
+            EXPECT_EQ(noCarriageReturns(run.err), c.errors) << name << " " << quiet;
+            EXPECT_EQ(run.status, c.status) << name << " " << quiet;
+            // info's text is its own test's; here it is the loud run's.
+            EXPECT_EQ(run.out, c.args[0] == "info" ? loud.out : c.out) << name << " " << quiet;
+        }
+    }
 }
 
 TEST(CliExtract, ToStandardOutputForAPlayer)

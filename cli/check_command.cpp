@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 
 #include <unistd.h>
 
@@ -51,9 +50,9 @@ int runCheck(const std::vector<RunInput> &files, TableFormat format, unsigned jo
         records.finish();
     const std::string unread = counts.unread > 0 ? ", " + unreadCountText(counts.unread) : "";
     if (counts.checked == 0 && counts.unread == 0)
-        std::fputs("0 files\n", stderr);
+        reportSummary("0 files");
     else if (counts.checked + counts.unread > 1)
-        std::fprintf(stderr, "%zu ok, %zu with problems%s\n", counts.checked - counts.withProblems, counts.withProblems,
-                     unread.c_str());
+        reportSummary(std::to_string(counts.checked - counts.withProblems) + " ok, "
+                      + std::to_string(counts.withProblems) + " with problems" + unread);
     return counts.withProblems + counts.unread > 0 ? 1 : 0;
 }

@@ -47,6 +47,7 @@ OptionSpec spelling(std::string_view longName, const OptionSpec &of)
 }
 
 const OptionSpec HelpOption = flag('h', "help", "show this help and stop", Other);
+const OptionSpec QuietOption = flag('q', "quiet", "print no summary and no progress; errors still", Other);
 const OptionSpec JobsOption = valued('j', "jobs", "N", "work on N files at once, 1 to 256 (default: the cores)", Output);
 
 // Where the files of a run come from: the same for every command that takes
@@ -65,6 +66,7 @@ std::vector<OptionSpec> withInputs(std::vector<OptionSpec> options)
         valued(0, "max-depth", "N", "with -r, go at most N folders deep; 1: each folder's own files", Files),
     };
     options.insert(options.begin(), inputs.begin(), inputs.end());
+    options.push_back(QuietOption);
     options.push_back(HelpOption);
     return options;
 }
@@ -128,6 +130,8 @@ CommandSpec extractSpec()
                    "its folder",
                    Output),
             flag(0, "skip-existing", "leave a WAV file that is there already as it is", Output),
+            flag(0, "dry-run", "read every file and say what would be written, skipped or refused; write nothing",
+                 Output),
             flag('c', "stdout", "write the one FILE's WAV file to standard output, for a player", Output),
             flag(0, "plan",
                  "write nothing: each FILE that would be written and its WAV file's path, each ended by a NUL byte, "
@@ -138,7 +142,7 @@ CommandSpec extractSpec()
                  Output),
             JobsOption,
         }));
-    spec.apart = {{"stdout", "plan", "received"},
+    spec.apart = {{"stdout", "plan", "received", "dry-run"},
                   {"stdout", "skip-existing"},
                   {"received", "skip-existing"},
                   {"stdout", "output-dir"}};
@@ -164,6 +168,7 @@ CommandSpec dumpSpec()
                     valued('n', "bytes", "N", "show N bytes (default 384)", Output),
                     color,
                     spelling("colour", color),
+                    QuietOption,
                     HelpOption,
                 });
     spec.leastOperands = 2;
@@ -182,7 +187,8 @@ CommandSpec plotSpec()
                                                    Output)),
                                    valued(0, "width", "W", "in pixels, 100 to 20000 (default 1000)", Output),
                                    valued(0, "height", "H", "in pixels, 100 to 20000 (default 600)", Output),
-                                                  HelpOption,
+                                   QuietOption,
+                                   HelpOption,
                                });
     spec.leastOperands = 1;
     spec.mostOperands = 1;
@@ -199,7 +205,7 @@ CommandSpec checkSpec()
     CommandSpec spec = command("check", FilesOperands, "Say what is wrong with each file: a line a problem, or ok.",
                                withInputs(options));
     spec.apart = FormatsApart;
-    spec.examples = {"tessivar-cli check clip.avf", "tessivar-cli check -r --csv archive/ > problems.csv"};
+    spec.examples = {"tessivar-cli check clip.avf", "tessivar-cli check -r -q archive/ || echo 'some need a look'"};
     spec.footer = FilesFooter;
     return spec;
 }

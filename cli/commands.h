@@ -17,6 +17,9 @@ struct ExtractOptions {
     std::string outputFolder; // empty: beside each input
     unsigned jobs = 0;        // 0: as many as cores and memory allow
     bool skipExisting = false;
+    // Load and judge every file as the run would, and write nothing: each
+    // WAV file that would be written or left is a line on standard output.
+    bool dryRun = false;
 };
 int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options);
 // extract --stdout: the one file's WAV file on standard output, for a player.

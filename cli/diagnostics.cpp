@@ -12,6 +12,7 @@ namespace {
 
 std::mutex lineLock;
 bool progressOnScreen = false;
+bool quietRun = false;
 
 // Erases the progress line, if one is shown, so that the next line starts clean.
 void clearProgressLocked()
@@ -43,9 +44,29 @@ void reportProblem(const std::string &text)
     std::fflush(stderr);
 }
 
+void setQuiet(bool quiet)
+{
+    quietRun = quiet;
+}
+
+void reportSummary(const std::string &line)
+{
+    if (quietRun)
+        return;
+    const std::lock_guard<std::mutex> lock(lineLock);
+    clearProgressLocked();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+bool progressShown()
+{
+    return !quietRun && isTerminal(STDERR_FILENO);
+}
+
 void showStatusLine(const std::string &text)
 {
-    if (!isTerminal(STDERR_FILENO))
+    if (!progressShown())
         return;
     const std::lock_guard<std::mutex> lock(lineLock);
     std::fprintf(stderr, "\r\033[K%s", text.c_str());
@@ -62,7 +83,7 @@ void clearStatusLine()
 
 ProgressLine::ProgressLine(std::size_t total, bool resultsOnStandardOutput)
     : total_(total),
-      shown_(total > 1 && isTerminal(STDERR_FILENO) && !(resultsOnStandardOutput && isTerminal(STDOUT_FILENO)))
+      shown_(total > 1 && progressShown() && !(resultsOnStandardOutput && isTerminal(STDOUT_FILENO)))
 {
 }
 

@@ -5,21 +5,24 @@
 #include "inspect.h"
 #include "ordered_batch.h"
 #include "standard_output.h"
+#include "text_escape.h"
 #include "platform/app_error.h"
 #include "platform/file.h"
 #include "platform/folder_walk.h"
 #include "platform/little_endian.h"
 #include "platform/path_text.h"
+#include "platform/standard_streams.h"
 #include "analysis/file_check.h"
 #include "video/loaded_file.h"
 #include "writers/output_writer.h"
 #include "writers/wav_file.h"
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,15 @@ std::string cutWarning(const LoadedFile &state)
     return {};
 }
 
+// A dry run's line for a sound file it would write or leave as it is.
+void tellDryRun(Outcome::Kind kind, const std::string &shownSoundFile)
+{
+    if (kind == Outcome::Kind::Written)
+        printOut(shownSoundFile + ": would be written\n");
+    else if (kind == Outcome::Kind::AlreadyThere)
+        printOut(shownSoundFile + ": already there\n");
+}
+
 Outcome failure(const std::string &path, std::string text)
 {
     return {Outcome::Kind::Failed, path, std::move(text)};
@@ -125,6 +137,17 @@ void report(const Outcome &failed)
     reportFailure(failed.path, failed.text);
 }
 
+// What writing the sound file at outputPath would meet, judged as the
+// write judges it, with nothing made: the folders -o would make, then what
+// stands at the place.
+void checkWriting(const std::string &outputPath, const ExtractOptions &options, const OutputWriter &writer)
+{
+    // A folder the run would make holds nothing yet, and takes a new file.
+    if (!options.outputFolder.empty() && judgeMakingFolders(folderOf(outputPath)))
+        return;
+    writer.checkWrite(outputPath);
+}
+
 // One input: load, plan, write.
 Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &options, const OutputWriter &writer,
                    const LoadTuning &tuning, bool alone)
@@ -144,11 +167,15 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     if (plan.refusal)
         return failure(input, refusalSaid(*plan.refusal));
     try {
-        // A file found in a folder tree goes to its place in the tree under
-        // the output folder, made as needed.
-        if (!options.outputFolder.empty())
-            makeFolders(folderOf(plan.outputPath));
-        writeWav(plan, state.snapshot, writer);
+        if (options.dryRun) {
+            checkWriting(plan.outputPath, options, writer);
+        } else {
+            // A file found in a folder tree goes to its place in the tree
+            // under the output folder, made as needed.
+            if (!options.outputFolder.empty())
+                makeFolders(folderOf(plan.outputPath));
+            writeWav(plan, state.snapshot, writer);
+        }
     } catch (const AppError &) {
         return placingFailure(plan.outputPath);
     }
@@ -277,7 +304,9 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
 {
     const Batch batch = planJobs(files, options.outputFolder);
     const std::vector<Job> &jobs = batch.jobs;
-    ProgressLine progress(files.size(), false);
+    // A dry run's lines are results, on standard output.
+    const bool terminal = isTerminal(STDOUT_FILENO);
+    ProgressLine progress(files.size(), options.dryRun);
     std::size_t written = 0;
     std::size_t alreadyThere = 0;
     std::size_t failed = 0;
@@ -293,16 +322,22 @@ int runExtract(const std::vector<RunInput> &files, const ExtractOptions &options
                 reportFailure(result.path, result.text);
             written += result.kind == Outcome::Kind::Written;
             alreadyThere += result.kind == Outcome::Kind::AlreadyThere;
+            if (options.dryRun)
+                tellDryRun(result.kind, shownName(jobs[i].soundFile, terminal));
             progress.advance(jobs[i].input.path);
         },
         [&](std::size_t i, const Problem &problem) { return failure(jobs[i].input.path, problem.text()); });
     progress.finish();
+    // A dry run counts what it would write, and says it was one.
+    const std::string writtenWord = options.dryRun ? " to write, " : " written, ";
+    const std::string marker = options.dryRun ? " (dry run)" : "";
     if (files.empty())
-        std::fputs("0 files\n", stderr);
+        reportSummary("0 files" + marker);
     else if (options.skipExisting)
-        std::fprintf(stderr, "%zu written, %zu already there, %zu failed\n", written, alreadyThere, failed);
+        reportSummary(std::to_string(written) + writtenWord + std::to_string(alreadyThere) + " already there, "
+                      + std::to_string(failed) + " failed" + marker);
     else if (files.size() > 1)
-        std::fprintf(stderr, "%zu written, %zu failed\n", written, failed);
+        reportSummary(std::to_string(written) + writtenWord + std::to_string(failed) + " failed" + marker);
     return failed > 0 ? 1 : 0;
 }
 

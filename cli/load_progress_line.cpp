@@ -1,14 +1,11 @@
 #include "load_progress_line.h"
 
 #include "diagnostics.h"
-#include "platform/standard_streams.h"
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace {
 
@@ -29,7 +26,7 @@ std::string sizeText(double bytes)
 
 LoadProgressLine::LoadProgressLine(const LoadWatch &watch) : watch_(watch)
 {
-    if (!isTerminal(STDERR_FILENO))
+    if (!progressShown())
         return;
     try {
         thread_ = std::thread(&LoadProgressLine::run, this);

@@ -97,6 +97,7 @@ int runExtractCommand(const RunInputs &inputs, const CommandLine &line)
     ExtractOptions options;
     options.outputFolder = line.value("output-dir").value_or("");
     options.skipExisting = line.has("skip-existing");
+    options.dryRun = line.has("dry-run");
     options.jobs = jobsOf(line);
     if (line.has("stdout")) {
         checkStandardOutputFor(inputs);
@@ -196,6 +197,7 @@ int run(const std::vector<std::string> &args, std::string &command)
         printOut(helpText(*spec));
         return 0;
     }
+    setQuiet(line.has("quiet"));
     if (command == "dump")
         return runDumpCommand(line);
     if (command == "plot")

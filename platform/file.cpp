@@ -104,6 +104,13 @@ File File::reopenForWriting(const std::string &shownPath) const
     return file;
 }
 
+void File::checkWritable(const std::string &shownPath) const
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::faccessat(AT_FDCWD, self.c_str(), W_OK, AT_EACCESS) != 0)
+        fail(errno, shownPath.c_str());
+}
+
 File File::reopenForReading() const
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);

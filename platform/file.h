@@ -75,6 +75,9 @@ public:
     // waits for a reader), or for reading.
     File reopenForWriting(const std::string &shownPath) const;
     File reopenForReading() const;
+    // Throws what reopenForWriting would throw for want of permission,
+    // without opening anything (a FIFO's open would wait).
+    void checkWritable(const std::string &shownPath) const;
     // Writes n bytes, in one call where the system takes them all. A block
     // the system stores only part of is "Disk full" (see FileError).
     void write(const void *from, std::size_t n);

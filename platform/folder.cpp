@@ -34,6 +34,13 @@ Folder::~Folder()
         ::close(fd_);
 }
 
+void Folder::checkTakesNewFile(const std::string &shownPath) const
+{
+    // A name is added with write and search permission on the folder.
+    if (::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        throw FileError::fromSystem(errno, shownPath.c_str());
+}
+
 void Folder::sync(const File &member) const
 {
     // Some file systems cannot sync a folder and say so; their names are

@@ -20,6 +20,10 @@ public:
     ~Folder();
 
     int descriptor() const { return fd_; }
+    // Throws what making a new file in it would throw for want of
+    // permission (or a read-only file system), without making one;
+    // shownPath names the file in the error.
+    void checkTakesNewFile(const std::string &shownPath) const;
     // The names made, renamed and removed in it so far, on disk. A folder
     // that may be added to but not read (a drop box) cannot be synced by
     // itself: then its whole file system is, through member, a file in it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include <dirent.h>
@@ -208,13 +209,60 @@ void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules
     }
 }
 
-void makeFolders(const std::string &path)
+namespace {
+
+// Each folder on the way to path, path last, in order, while step says go on.
+void forEachFolderOnTheWay(const std::string &path, const std::function<bool(const std::string &part)> &step)
 {
     for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
         const std::string part = path.substr(0, at);
-        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
-            throw FileError::fromSystem(errno, part.c_str());
+        if (!part.empty() && !step(part))
+            return;
         if (at == std::string::npos)
             return;
     }
+}
+
+} // namespace
+
+void makeFolders(const std::string &path)
+{
+    forEachFolderOnTheWay(path, [](const std::string &part) {
+        if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            throw FileError::fromSystem(errno, part.c_str());
+        return true;
+    });
+}
+
+bool judgeMakingFolders(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    bool toMake = false;
+    std::string parent = path.front() == '/' ? "/" : ".";
+    forEachFolderOnTheWay(path, [&](const std::string &part) {
+        struct stat there {};
+        if (::stat(part.c_str(), &there) == 0) {
+            // mkdir passes over it; the next step in it, or the folder's
+            // own open, finds no folder.
+            if (!S_ISDIR(there.st_mode))
+                throw FileError::fromSystem(ENOTDIR, part.c_str());
+            parent = part;
+            return true;
+        }
+        const int error = errno;
+        if (error != ENOENT)
+            throw FileError::fromSystem(error, part.c_str());
+        // A link to nothing: mkdir passes it over as taken, and what is
+        // looked for in it is not found, in a folder that is not there.
+        if (::lstat(part.c_str(), &there) == 0)
+            throw FileError::fromSystem(ENOENT, (part + "/").c_str());
+        // A folder is added with write and search permission on its parent.
+        if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            throw FileError::fromSystem(errno, part.c_str());
+        // Each folder below it would be made new, in a folder just made.
+        toMake = true;
+        return false;
+    });
+    return toMake;
 }

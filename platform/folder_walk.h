@@ -33,3 +33,8 @@ void walkFolder(const std::string &folder, const WalkStep &step, const WalkRules
 // Makes the folder at path and every folder on the way to it that is not
 // there; throws FileError when one cannot be made.
 void makeFolders(const std::string &path);
+// What makeFolders(path) would meet, with nothing made: throws the FileError
+// it would throw where that can be told beforehand (a file on the way, a
+// folder that takes no new folder), and returns whether any folder would be
+// made.
+bool judgeMakingFolders(const std::string &path);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -720,6 +721,141 @@ TEST(CliExtract, APlanSaysWhatWouldBeWrittenAndWritesNothing)
     EXPECT_FALSE(fileExists(dir.file("new")));
 }
 
+namespace {
+
+// Every entry below top, by its path there, with what it is: a file's
+// bytes, a link's target, or a folder. What a run left, to the byte.
+std::map<std::string, std::string> treeOf(const std::string &top)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(top)) {
+        const std::string below = std::filesystem::relative(entry.path(), top).string();
+        if (entry.is_symlink()) {
+            tree[below] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            tree[below] = "folder";
+        } else {
+            const std::vector<std::uint8_t> bytes = readBytes(entry.path().string());
+            tree[below] = std::string(bytes.begin(), bytes.end());
+        }
+    }
+    return tree;
+}
+
+// The names in after that are not in before.
+std::vector<std::string> added(const std::map<std::string, std::string> &before,
+                               const std::map<std::string, std::string> &after)
+{
+    std::vector<std::string> names;
+    for (const auto &[name, what] : after)
+        if (!before.count(name))
+            names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+TEST(CliExtract, ADryRunSaysWhatTheRunDoesAndWritesNothing)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("already.avf", synthVideo(1, 1));
+    dir.write("already.wav", "an older sound file");
+    dir.write("clip.avf", synthVideo(1, 1));
+    dir.write("clip.AVF", synthVideo(2, 2));
+    dir.write("cut.avf", firstBytes(synthVideo(3, 3), 137378 - 50));
+    dir.write("song.WAV", synthVideo(1, 1));
+    std::filesystem::create_directory(dir.file("locked"));
+    dir.write("locked/x.avf", synthVideo(1, 1));
+    // Run as another user than root, whom no permission stops.
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(dir.file("locked").c_str(), 0555);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    const std::vector<std::string> files = {"good.avf", "already.avf", "nosig.avf", "clip.avf", "clip.AVF", "cut.avf",
+                                            "locked/x.avf", "song.WAV", "missing.avf", Latin1Name, "more.avf"};
+    std::vector<std::string> dryArgs = {"extract", "--dry-run", "--skip-existing", "--jobs", "3"};
+    std::vector<std::string> realArgs = {"extract", "--skip-existing", "--jobs", "3"};
+    dryArgs.insert(dryArgs.end(), files.begin(), files.end());
+    realArgs.insert(realArgs.end(), files.begin(), files.end());
+
+    // Refusals and failures in the run's own words, in the order given.
+    const std::string said =
+        errorLine("nosig.avf", "invalid file!")
+        + errorLine("clip.AVF", "Not written: an earlier file of this run has the same sound file.")
+        + errorLine("cut.avf", "written; the last frame is cut") + errorLine("locked/x.wav", "Permission denied.")
+        + errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
+        + errorLine("missing.avf", "File not found.");
+
+    const auto before = treeOf(dir.path());
+    const CliRun dry = folder.run(dryArgs, asUser);
+    EXPECT_EQ(dry.status, 1);
+    EXPECT_EQ(dry.out, "good.wav: would be written\nalready.wav: already there\nclip.wav: would be written\n"
+                       "cut.wav: would be written\ncaf\xE9 intro.wav: would be written\nmore.wav: would be written\n");
+    EXPECT_EQ(dry.err, said + "5 to write, 1 already there, 5 failed (dry run)\n");
+    EXPECT_EQ(treeOf(dir.path()), before);
+
+    const CliRun real = folder.run(realArgs, asUser);
+    ::chmod(dir.file("locked").c_str(), 0755);
+    EXPECT_EQ(real.status, 1);
+    EXPECT_EQ(real.out, "");
+    EXPECT_EQ(real.err, said + "5 written, 1 already there, 5 failed\n");
+    const auto after = treeOf(dir.path());
+    EXPECT_EQ(added(before, after),
+              (std::vector<std::string>{"caf\xE9 intro.wav", "clip.wav", "cut.wav", "good.wav", "more.wav"}));
+    EXPECT_EQ(after.at("already.wav"), "an older sound file");
+}
+
+TEST(CliExtract, ADryRunJudgesEachPlaceAndEachFolderToMakeAsTheRunWould)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("twin.avf", synthVideo(1, 1));
+    dir.write("twin.wav", synthVideo(1, 1));
+    dir.write("v.avf", synthVideo(1, 1));
+    std::filesystem::create_directory(dir.file("v.wav"));
+    std::filesystem::create_directory(dir.file("locked"));
+    ASSERT_EQ(::symlink("gone", dir.file("dead").c_str()), 0);
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(dir.file("locked").c_str(), 0555);
+    CliRunOptions asUser;
+    asUser.asNobodyWhenRoot = true;
+    const struct {
+        std::vector<std::string> args; // after extract
+        std::string out;               // of the dry run
+        std::string err;               // of both
+    } cases[] = {
+        {{"twin.avf"}, "", errorLine("twin.wav", "is an [AVF-95] video; not replaced")},
+        {{"v.avf"}, "", errorLine("v.wav", "Is a directory.")},
+        {{"-o", "locked", "good.avf"}, "", errorLine("locked/good.wav", "Permission denied.")},
+        {{"-o", "new/sub", "good.avf"}, "new/sub/good.wav: would be written\n", ""},
+        {{"-o", "locked/new", "good.avf"}, "", errorLine("locked/new/good.wav", "Permission denied.")},
+        {{"-o", "nosig.avf/sub", "good.avf"}, "", errorLine("nosig.avf/sub/good.wav", "Not a directory.")},
+        {{"-o", "nosig.avf", "good.avf"}, "", errorLine("nosig.avf/good.wav", "Not a directory.")},
+        {{"-o", "dead/sub", "good.avf"}, "", errorLine("dead/sub/good.wav", "No such file or directory.")},
+        {{"-o", "dead", "good.avf"}, "", errorLine("dead/good.wav", "No such file or directory.")},
+    };
+    for (const auto &c : cases) {
+        const std::string name = c.args.back() + " " + c.args.front();
+        std::vector<std::string> dryArgs = {"extract", "--dry-run"};
+        std::vector<std::string> realArgs = {"extract"};
+        dryArgs.insert(dryArgs.end(), c.args.begin(), c.args.end());
+        realArgs.insert(realArgs.end(), c.args.begin(), c.args.end());
+        const auto before = treeOf(dir.path());
+        const CliRun dry = folder.run(dryArgs, asUser);
+        EXPECT_EQ(dry.out, c.out) << name;
+        EXPECT_EQ(dry.err, c.err) << name;
+        EXPECT_EQ(treeOf(dir.path()), before) << name;
+        const CliRun real = folder.run(realArgs, asUser);
+        EXPECT_EQ(real.err, c.err) << name;
+        EXPECT_EQ(real.status, dry.status) << name;
+        EXPECT_EQ(real.status, c.err.empty() ? 0 : 1) << name;
+    }
+    EXPECT_EQ(readBytes(dir.file("twin.wav")), synthVideo(1, 1));
+    ::chmod(dir.file("locked").c_str(), 0755);
+    EXPECT_TRUE(fileExists(dir.file("new/sub/good.wav")));
+}
+
 TEST(CliExtract, ASoundFileReceivedIsPutInPlaceOnlyWhole)
 {
     CliFolder folder;
@@ -1416,18 +1552,22 @@ TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
     const TempDir &dir = folder.dir();
     ASSERT_EQ(::mkfifo(dir.file("slow.avf").c_str(), 0600), 0);
     const auto bytes = synthVideo(40, 40);
-    std::thread writer([&] {
-        const int fd = ::open(dir.file("slow.avf").c_str(), O_WRONLY);
-        const std::size_t half = bytes.size() / 2;
-        [[maybe_unused]] auto a = ::write(fd, bytes.data(), half);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        [[maybe_unused]] auto b = ::write(fd, bytes.data() + half, bytes.size() - half);
-        ::close(fd);
-    });
     CliRunOptions terminal;
     terminal.stderrIsTerminal = true;
-    const CliRun run = folder.run({"info", "slow.avf"}, terminal);
-    writer.join();
+    const auto slowRun = [&](const std::vector<std::string> &args) {
+        std::thread writer([&] {
+            const int fd = ::open(dir.file("slow.avf").c_str(), O_WRONLY);
+            const std::size_t half = bytes.size() / 2;
+            [[maybe_unused]] auto a = ::write(fd, bytes.data(), half);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            [[maybe_unused]] auto b = ::write(fd, bytes.data() + half, bytes.size() - half);
+            ::close(fd);
+        });
+        const CliRun run = folder.run(args, terminal);
+        writer.join();
+        return run;
+    };
+    const CliRun run = slowRun({"info", "slow.avf"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 9), "width: 10");
     // A pipe's size is not known: bytes and rate, no share. The line is
@@ -1439,6 +1579,58 @@ TEST(CliProgress, ALongLoadOnATerminalTellsItsBytesThenErasesThem)
 
     // Quick, or not on a terminal: nothing.
     EXPECT_EQ(folder.run({"info", "good.avf"}, terminal).err, "");
+    // Quiet: nothing either, the result the same.
+    const CliRun quiet = slowRun({"info", "-q", "slow.avf"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, run.out);
+}
+
+TEST(CliQuiet, DropsSummariesAndProgressAndKeepsErrorsAndResults)
+{
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    std::filesystem::create_directory(dir.file("walk"));
+    dir.write("walk/ok.avf", synthVideo(1, 1));
+    ASSERT_EQ(::symlink("gone.avf", dir.file("walk/dead.avf").c_str()), 0);
+    dir.write("empty.txt", "");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;     // the same either way
+        std::string errors;  // all a quiet run says on standard error
+        std::string dropped; // what a run that is not quiet says there too
+        int status;
+    } cases[] = {
+        {{"extract", "good.avf", "nosig.avf", "more.avf"}, "", errorLine("nosig.avf", "invalid file!"),
+         "2 written, 1 failed\n", 1},
+        {{"extract", "--dry-run", "good.avf", "more.avf"}, "good.wav: would be written\nmore.wav: would be written\n", "",
+         "2 to write, 0 failed (dry run)\n", 0},
+        {{"check", "good.avf", "nosig.avf"}, "good.avf: ok\nnosig.avf: invalid file!\n", "", "1 ok, 1 with problems\n",
+         1},
+        {{"check", "-r", "walk"}, "walk/dead.avf: File not found.\nwalk/ok.avf: ok\n",
+         errorLine("walk/dead.avf", "File not found."), "1 ok, 0 with problems, 1 could not be read\n", 1},
+        {{"check", "--files-from", "empty.txt"}, "", "", "0 files\n", 0},
+        {{"info", "good.avf", "more.avf"}, "", "", "\033[K[1/2] good.avf", 0},
+        {{"report", "-o", "page.html", "good.avf", "more.avf"}, "", "", "\033[K[1/2] good.avf", 0},
+    };
+    // Standard error on a terminal, where progress is drawn (and line ends
+    // come with a carriage return).
+    CliRunOptions terminal;
+    terminal.stderrIsTerminal = true;
+    for (const auto &c : cases) {
+        const std::string name = c.args[0] + " " + c.args[1];
+        const CliRun loud = folder.run(c.args, terminal);
+        EXPECT_NE(noCarriageReturns(loud.err).find(c.dropped), std::string::npos) << name << ": " << loud.err;
+        for (const char *quiet : {"-q", "--quiet"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin() + 1, quiet);
+            const CliRun run = folder.run(args, terminal);
+            EXPECT_EQ(noCarriageReturns(run.err), c.errors) << name << " " << quiet;
+            EXPECT_EQ(run.status, c.status) << name << " " << quiet;
+            // info's text is its own test's; here it is the loud run's.
+            EXPECT_EQ(run.out, c.args[0] == "info" ? loud.out : c.out) << name << " " << quiet;
+        }
+    }
 }
 
 TEST(CliExtract, ToStandardOutputForAPlayer)

@@ -91,6 +91,14 @@ private:
     bool renamed_ = false;
 };
 
+// A file found at an output's name is written into by a descriptor of its
+// own, opened again for writing, unless it is one of ours as it stands (a
+// link to standard output that is a regular file).
+bool opensAgainToWrite(const File &found)
+{
+    return found.stamp().kind != FileKind::Regular;
+}
+
 } // namespace
 
 // What stands at an output's name: a file to write into, or else one to
@@ -163,9 +171,8 @@ void OutputWriter::write(const Folder &folder, const std::string &name, const st
     if (target.writtenInto) {
         // A descriptor of our own (standard output) is written as it is;
         // a FIFO or device, opened for writing.
-        File into = target.writtenInto->stamp().kind == FileKind::Regular
-                        ? std::move(*target.writtenInto)
-                        : target.writtenInto->reopenForWriting(shownPath);
+        File into = opensAgainToWrite(*target.writtenInto) ? target.writtenInto->reopenForWriting(shownPath)
+                                                             : std::move(*target.writtenInto);
         contents(into);
         into.close();
         return;
@@ -213,6 +220,16 @@ void OutputWriter::checkPlace(const std::string &path) const
 {
     const auto [folder, name] = placeOf(path);
     judge(folder, name, path);
+}
+
+void OutputWriter::checkWrite(const std::string &path) const
+{
+    const auto [folder, name] = placeOf(path);
+    const Target target = judge(folder, name, path);
+    if (!target.writtenInto)
+        folder.checkTakesNewFile(path); // where the temporary file is made
+    else if (opensAgainToWrite(*target.writtenInto))
+        target.writtenInto->checkWritable(path);
 }
 
 void OutputWriter::write(const std::string &path, std::string_view contents) const

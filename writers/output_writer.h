@@ -70,6 +70,11 @@ public:
     // Throws what write would throw before writing anything, at a path
     // where an output is planned: a run can say what it would refuse.
     void checkPlace(const std::string &path) const;
+    // The same, and whether what write would open or make there may be
+    // written, its permissions being what they are: everything write judges
+    // before the output's contents, with nothing opened for writing, made or
+    // replaced (a dry run).
+    void checkWrite(const std::string &path) const;
 
 private:
     struct Target;

@@ -80,12 +80,7 @@ void checkStandardOutputFor(const RunInputs &inputs, const ExtractOptions &optio
 {
     if (inputs.files.size() != 1 || !options.outputFolder.empty())
         throw UsageError("extract --stdout: one FILE, and no --output-dir");
-    if (isTerminal(STDOUT_FILENO))
-        throw UsageError("extract --stdout: standard output is a terminal; send it to a player or a file");
-    const std::optional<FileStamp> out = stampOfDescriptor(STDOUT_FILENO);
-    const std::optional<FileStamp> in = stampOf(inputs.files.front().path.c_str());
-    if (out && in && out->sameFileAs(*in))
-        throw UsageError("extract --stdout: standard output is the video file itself");
+    checkBinaryStandardOutput("extract --stdout", inputs.files.front().path, "send it to a player or a file");
 }
 
 // --json and --json-lines, apart from each other and from --csv when given.
@@ -184,15 +179,24 @@ int run(int argc, char **argv)
     CLI::Option *extractJobs = extract->add_option("-j,--jobs", jobs, jobsHelp + " (default: the cores, fewer when memory is short)")
         ->type_name("N");
 
-    std::string dumpFile;
+    DumpRequest dumpRequest;
     std::string dumpFrame;
-    std::string dumpBytes = std::to_string(DumpBytes);
+    std::string dumpBytes;
+    std::string dumpAt;
+    std::string dumpOutput;
     std::string color = "auto";
     CLI::App *dump = app.add_subcommand("dump", "A frame's first bytes in hex, 16 a line, marker bytes coloured");
-    dump->add_option("FILE", dumpFile, "video file")->required();
-    dump->add_option("FRAME", dumpFrame, "frame number, as in the frame list")->required();
-    dump->add_option("-n,--bytes", dumpBytes, "how many bytes (default " + std::to_string(DumpBytes) + ")")
+    dump->add_option("FILE", dumpRequest.file, "video file")->required();
+    dump->add_option("FRAME", dumpFrame, "frame number, as in the frame list");
+    dump->add_option("-n,--bytes", dumpBytes, "how many bytes, or all (default " + std::to_string(DumpBytes) + ")")
         ->type_name("N");
+    dump->add_flag("-C,--canonical", dumpRequest.canonical, "offset, 16 bytes in hex and as ASCII");
+    dump->add_option("--at", dumpAt, "the frame that holds this file offset")->type_name("OFFSET");
+    dump->add_flag("--header", dumpRequest.header, "the file header");
+    dump->add_flag("--lead-in", dumpRequest.leadIn, "the lead-in sound");
+    dump->add_flag("--raw", dumpRequest.raw, "write the bytes themselves to -o");
+    dump->add_option("-o,--output", dumpOutput, "with --raw: the file to write, - for standard output")
+        ->type_name("FILE");
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
 
@@ -279,12 +283,18 @@ int run(int argc, char **argv)
         options.height = static_cast<int>(decimalArgument("--height", plotHeight, 100, 20000));
         return runPlot(plotFile, plotOutput, options);
     }
-    const auto frame = decimalArgument("FRAME", dumpFrame, 0, UINT32_MAX);
-    const auto bytes = decimalArgument("--bytes", dumpBytes, 1, INT32_MAX);
-    const ColorChoice choice = color == "always" ? ColorChoice::Always
-                             : color == "never"  ? ColorChoice::Never
-                                                 : ColorChoice::Auto;
-    return runDump(dumpFile, frame, bytes, choice);
+    if (!dumpFrame.empty())
+        dumpRequest.frame = decimalArgument("FRAME", dumpFrame, 0, UINT32_MAX);
+    if (!dumpAt.empty())
+        dumpRequest.at = offsetArgument("--at", dumpAt, 0, UINT64_MAX);
+    if (!dumpBytes.empty())
+        dumpRequest.bytes = dumpBytes == "all" ? DumpAllBytes : offsetArgument("--bytes", dumpBytes, 1, INT32_MAX);
+    if (!dumpOutput.empty())
+        dumpRequest.output = dumpOutput;
+    dumpRequest.color = color == "always" ? ColorChoice::Always
+                      : color == "never"  ? ColorChoice::Never
+                                          : ColorChoice::Auto;
+    return runDump(dumpRequest);
 }
 
 } // namespace

@@ -187,15 +187,15 @@ int run(int argc, char **argv)
     std::string color = "auto";
     CLI::App *dump = app.add_subcommand("dump", "A frame's first bytes in hex, 16 a line, marker bytes coloured");
     dump->add_option("FILE", dumpRequest.file, "video file")->required();
-    dump->add_option("FRAME", dumpFrame, "frame number, as in the frame list");
-    dump->add_option("-n,--bytes", dumpBytes, "how many bytes, or all (default " + std::to_string(DumpBytes) + ")")
+    CLI::Option *frameGiven = dump->add_option("FRAME", dumpFrame, "frame number, as in the frame list");
+    CLI::Option *bytesGiven = dump->add_option("-n,--bytes", dumpBytes, "how many bytes, or all (default " + std::to_string(DumpBytes) + ")")
         ->type_name("N");
     dump->add_flag("-C,--canonical", dumpRequest.canonical, "offset, 16 bytes in hex and as ASCII");
-    dump->add_option("--at", dumpAt, "the frame that holds this file offset")->type_name("OFFSET");
+    CLI::Option *atGiven = dump->add_option("--at", dumpAt, "the frame that holds this file offset")->type_name("OFFSET");
     dump->add_flag("--header", dumpRequest.header, "the file header");
     dump->add_flag("--lead-in", dumpRequest.leadIn, "the lead-in sound");
     dump->add_flag("--raw", dumpRequest.raw, "write the bytes themselves to -o");
-    dump->add_option("-o,--output", dumpOutput, "with --raw: the file to write, - for standard output")
+    CLI::Option *outputGiven = dump->add_option("-o,--output", dumpOutput, "with --raw: the file to write, - for standard output")
         ->type_name("FILE");
     dump->add_option("--color", color, "colour the marker bytes: never, always or auto (a terminal, without NO_COLOR)")
         ->check(CLI::IsMember({"never", "always", "auto"}));
@@ -283,13 +283,13 @@ int run(int argc, char **argv)
         options.height = static_cast<int>(decimalArgument("--height", plotHeight, 100, 20000));
         return runPlot(plotFile, plotOutput, options);
     }
-    if (!dumpFrame.empty())
+    if (frameGiven->count() > 0)
         dumpRequest.frame = decimalArgument("FRAME", dumpFrame, 0, UINT32_MAX);
-    if (!dumpAt.empty())
-        dumpRequest.at = offsetArgument("--at", dumpAt, 0, UINT64_MAX);
-    if (!dumpBytes.empty())
+    if (atGiven->count() > 0)
+        dumpRequest.at = offsetArgument("--at", dumpAt, 0, UINT32_MAX);
+    if (bytesGiven->count() > 0)
         dumpRequest.bytes = dumpBytes == "all" ? DumpAllBytes : offsetArgument("--bytes", dumpBytes, 1, INT32_MAX);
-    if (!dumpOutput.empty())
+    if (outputGiven->count() > 0)
         dumpRequest.output = dumpOutput;
     dumpRequest.color = color == "always" ? ColorChoice::Always
                       : color == "never"  ? ColorChoice::Never

@@ -663,6 +663,97 @@ TEST(CliDump, AtShowsTheFrameHoldingAnOffset)
         << inZeros.out;
 }
 
+TEST(CliDump, RawWritesAPartsBytesThroughTheOneWriter)
+{
+    CliFolder folder;
+    const auto more = readBytes(folder.dir().file("more.avf"));
+    const auto slice = [&](std::size_t offset, std::size_t count) {
+        return std::vector<std::uint8_t>(more.begin() + static_cast<std::ptrdiff_t>(offset),
+                                         more.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    };
+    // more.avf: frames at 132581, 134180 and, past the 2 announced, 135779
+    // and 137378, to its end at 138977.
+    const struct {
+        std::vector<std::string> args;
+        std::size_t offset, count;
+    } cases[] = {
+        {{"more.avf", "1"}, 134180, 1599},
+        {{"more.avf", "3"}, 137378, 1599},
+        {{"more.avf", "--header"}, 0, 16},
+        {{"more.avf", "--lead-in"}, 281, 132300},
+        {{"more.avf", "--at", "135000"}, 134180, 1599},
+        {{"more.avf", "1", "-n", "0x10"}, 134180, 16},
+    };
+    // A file of its own each: the header's bytes make a file the writer
+    // keeps as a video.
+    int written = 0;
+    for (const auto &c : cases) {
+        const std::string output = "part" + std::to_string(++written) + ".bin";
+        std::vector<std::string> args = {"dump", "--raw", "-o", output};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, 0) << c.args.back();
+        EXPECT_EQ(run.err, "") << c.args.back();
+        EXPECT_EQ(readBytes(folder.dir().file(output)), slice(c.offset, c.count)) << c.args.back();
+    }
+    const CliRun piped = folder.run({"dump", "--raw", "-o", "-", "more.avf", "0"});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(piped.out.begin(), piped.out.end()), slice(132581, 1599));
+
+    // Neither the input nor another video is replaced.
+    const auto good = readBytes(folder.dir().file("good.avf"));
+    const CliRun input = folder.run({"dump", "--raw", "-o", "./more.avf", "more.avf", "0"});
+    EXPECT_EQ(input.status, 1);
+    EXPECT_EQ(input.err, errorLine("./more.avf", "is an input of this run; not replaced"));
+    const CliRun video = folder.run({"dump", "--raw", "-o", "good.avf", "more.avf", "0"});
+    EXPECT_EQ(video.status, 1);
+    EXPECT_EQ(video.err, errorLine("good.avf", "is an [AVF-95] video; not replaced"));
+    EXPECT_EQ(readBytes(folder.dir().file("more.avf")), more);
+    EXPECT_EQ(readBytes(folder.dir().file("good.avf")), good);
+    CliRunOptions terminal;
+    terminal.stdoutIsTerminal = true;
+    const CliRun onTerminal = folder.run({"dump", "--raw", "-o", "-", "more.avf", "0"}, terminal);
+    EXPECT_EQ(onTerminal.status, 2);
+    EXPECT_EQ(firstLine(onTerminal.err),
+              "tessivar-cli: dump --raw -o -: standard output is a terminal; send it to a file or a pipe\n");
+}
+
+TEST(CliDump, UsageErrors)
+{
+    CliFolder folder;
+    const std::string onePart = "dump: give one of FRAME, --at, --header or --lead-in";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"good.avf"}, onePart},
+        {{"good.avf", "1", "--header"}, onePart},
+        {{"good.avf", "--at", "5", "--lead-in"}, onePart},
+        {{"--raw", "good.avf", "1"}, "dump: --raw needs -o FILE (- for standard output)"},
+        {{"-o", "x.bin", "good.avf", "1"}, "dump: -o goes with --raw"},
+        {{"--raw", "-C", "-o", "x.bin", "good.avf", "1"}, "dump: --raw writes the bytes themselves, not the lines of -C"},
+        {{"-n", "al", "good.avf", "1"},
+         "--bytes: 'al' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+        {{"--at", "0x", "good.avf"},
+         "--at: '0x' is not a whole number from 0 to 4294967295, in decimal or in hex after 0x"},
+        {{"--at", "0x1g", "good.avf"},
+         "--at: '0x1g' is not a whole number from 0 to 4294967295, in decimal or in hex after 0x"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"dump"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, "tessivar-cli: " + c.message + "\nTry 'tessivar-cli --help'.\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.dir().file("x.bin")));
+    // Counts and offsets in hex are the same numbers.
+    EXPECT_EQ(folder.run({"dump", "-n", "0x14", "good.avf", "0"}).out, folder.run({"dump", "-n", "20", "good.avf", "0"}).out);
+    EXPECT_EQ(folder.run({"dump", "--at", "0X20C24", "good.avf"}).out,
+              folder.run({"dump", "--at", "134180", "good.avf"}).out);
+}
+
 TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
 {
     const struct {
@@ -755,8 +846,10 @@ TEST(CliUsage, NumbersAreDecimalAndOutOfRangeIsAUsageError)
         {{"dump", "good.avf", "0x1"}, "tessivar-cli: FRAME: '0x1' is not a whole number from 0 to 4294967295\n"},
         {{"dump", "good.avf", "18446744073709551616"},
          "tessivar-cli: FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295\n"},
-        {{"dump", "-n", "0", "good.avf", "0"}, "tessivar-cli: --bytes: '0' is not a whole number from 1 to 2147483647\n"},
-        {{"dump", "-n", "+5", "good.avf", "0"}, "tessivar-cli: --bytes: '+5' is not a whole number from 1 to 2147483647\n"},
+        {{"dump", "-n", "0", "good.avf", "0"},
+         "tessivar-cli: --bytes: '0' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x\n"},
+        {{"dump", "-n", "+5", "good.avf", "0"},
+         "tessivar-cli: --bytes: '+5' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x\n"},
         {{"extract", "-j", "010", "good.avf"}, ""},
         {{"extract", "-j", "abc", "good.avf"}, "tessivar-cli: --jobs: 'abc' is not a whole number from 1 to 256\n"},
         {{"extract", "-j", "", "good.avf"}, "tessivar-cli: --jobs: '' is not a whole number from 1 to 256\n"},

@@ -13,7 +13,6 @@
 #include "analysis/counted.h"
 #include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
-#include "platform/app_error.h"
 #include "video/avf_layout.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
@@ -175,8 +174,8 @@ void showLines(LoadedFileReader &reader, const DumpView &view, bool canonical, b
             }
             const bool full = count == DumpColumns;
             const bool holdsAt = view.at && *view.at >= offset && *view.at < offset + count;
-            const bool repeats = full && !holdsAt && std::equal(previous.begin(), previous.end(), bytes)
-                              && previous.size() == DumpColumns;
+            const bool repeats = full && !holdsAt && previous.size() == DumpColumns
+                              && std::equal(previous.begin(), previous.end(), bytes);
             previous.assign(bytes, bytes + (full ? count : 0));
             if (repeats) {
                 if (!inRepeats)

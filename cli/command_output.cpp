@@ -7,6 +7,8 @@
 #include "video/load.h"
 #include "writers/output_writer.h"
 
+#include <exception>
+
 int writeCommandOutput(const std::string &output, std::string_view contents, const OutputWriter &writer)
 {
     return writeCommandOutput(output, std::vector<std::string_view>{contents}, writer);
@@ -14,22 +16,52 @@ int writeCommandOutput(const std::string &output, std::string_view contents, con
 
 int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputWriter &writer)
 {
+    return writeCommandOutput(
+        output,
+        [&](const PieceSink &sink) {
+            for (std::string_view piece : pieces)
+                sink(piece);
+        },
+        writer);
+}
+
+int writeCommandOutput(const std::string &output, const std::function<void(const PieceSink &)> &produce,
+                       const OutputWriter &writer)
+{
     if (output == StandardInputName) {
-        for (std::string_view piece : pieces)
-            printOut(piece);
+        produce([](std::string_view piece) { printOut(piece); });
         return 0;
     }
+    // Told apart from the writer's own failures: a failure to make the
+    // contents is the caller's to tell.
+    std::exception_ptr producing;
     try {
         writer.write(output, [&](File &file) {
-            for (std::string_view piece : pieces)
-                file.write(piece.data(), piece.size());
+            bool writing = false; // stays set when the output's own write fails
+            try {
+                produce([&](std::string_view piece) {
+                    writing = true;
+                    file.write(piece.data(), piece.size());
+                    writing = false;
+                });
+            } catch (...) {
+                if (!writing)
+                    producing = std::current_exception();
+                throw;
+            }
         });
     } catch (const OutputRefused &refused) {
         reportFailure(refused.path(), refused.reason());
         return 1;
     } catch (const AppError &failure) {
+        if (producing)
+            std::rethrow_exception(producing);
         reportFailure(output, commandLineText(failure));
         return 1;
+    } catch (...) {
+        if (producing)
+            std::rethrow_exception(producing);
+        throw;
     }
     return 0;
 }

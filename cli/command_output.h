@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,3 +15,10 @@ int writeCommandOutput(const std::string &output, std::string_view contents, con
 // The same for contents in pieces, written one after the other: a page of
 // ten thousand rows is not copied whole to be written.
 int writeCommandOutput(const std::string &output, const std::vector<std::string_view> &pieces, const OutputWriter &writer);
+// The same for contents made while they are written, piece by piece:
+// produce hands each piece to the sink it is given, in order, so that no
+// more than a piece is held at once. What produce throws is not the
+// output's failure: it goes on to the caller, with nothing replaced.
+using PieceSink = std::function<void(std::string_view)>;
+int writeCommandOutput(const std::string &output, const std::function<void(const PieceSink &)> &produce,
+                       const OutputWriter &writer);

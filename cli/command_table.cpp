@@ -8,6 +8,7 @@ using Value = OptionSpec::Value;
 
 constexpr std::string_view Files = "Files";
 constexpr std::string_view Output = "Output";
+constexpr std::string_view What = "What to show";
 constexpr std::string_view Other = "Other";
 
 OptionSpec flag(char shortName, std::string_view longName, std::string_view help, std::string_view group)
@@ -162,19 +163,27 @@ CommandSpec dumpSpec()
     color.value = Value::Optional;
     color.valueName = "WHEN";
     CommandSpec spec =
-        command("dump", "[OPTION]... FILE FRAME",
-                "Show the first bytes of a frame in hexadecimal, the marker coloured.",
+        command("dump", "[OPTION]... FILE [FRAME]", "Show the bytes of a frame, the header or the lead-in in hexadecimal.",
                 {
-                    valued('n', "bytes", "N", "show N bytes (default 384)", Output),
+                    valued(0, "at", "OFFSET", "the frame holding the byte at OFFSET, that byte marked", What),
+                    flag(0, "header", "the 16 bytes of the file header", What),
+                    flag(0, "lead-in", "the sound's lead-in, 132300 bytes from byte 281", What),
+                    valued('n', "bytes", "N", "show N bytes (default 384), or all", Output),
+                    flag('C', "canonical", "hex and ASCII columns, as hexdump -C prints them", Output),
                     color,
                     spelling("colour", color),
+                    flag(0, "raw", "write the bytes themselves, a whole frame unless -n says less", Output),
+                    valued('o', "output", "FILE", "with --raw, the file to write (- for standard output)", Output),
                     QuietOption,
                     HelpOption,
                 });
-    spec.leastOperands = 2;
+    // Which part to show, and --raw with -o, are dump's own to judge: FRAME
+    // is one of the parts.
+    spec.leastOperands = 1;
     spec.mostOperands = 2;
-    spec.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -n 1500 clip.avf 3 | less -R"};
-    spec.footer = "FRAME counts from 0, as in the frame list.";
+    spec.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -C --at 0x20c30 clip.avf",
+                     "tessivar-cli dump --raw -o frame3.bin clip.avf 3"};
+    spec.footer = "FRAME counts from 0, as in the frame list. OFFSET and N are decimal, or hexadecimal after 0x.";
     return spec;
 }
 

@@ -4,6 +4,8 @@
 #include "run_inputs.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,4 +45,18 @@ struct PlotOptions;
 int runPlot(const std::string &file, const std::string &output, const PlotOptions &options);
 
 enum class ColorChoice { Never, Always, Auto };
-int runDump(const std::string &file, std::size_t frame, std::size_t bytes, ColorChoice color);
+// dump: exactly one of frame, at, header and leadIn says what to show.
+inline constexpr std::uint64_t DumpAllBytes = UINT64_MAX; // -n all
+struct DumpRequest {
+    std::string file;
+    std::optional<std::uint64_t> frame;  // FRAME
+    std::optional<std::uint64_t> at;     // --at OFFSET: the frame that holds it
+    bool header = false;                 // --header
+    bool leadIn = false;                 // --lead-in
+    std::optional<std::uint64_t> bytes;  // -n N, or DumpAllBytes; nothing: the default
+    bool canonical = false;              // -C
+    ColorChoice color = ColorChoice::Auto;
+    bool raw = false;                    // --raw: the bytes themselves into output
+    std::optional<std::string> output;   // -o FILE, - for standard output
+};
+int runDump(const DumpRequest &request);

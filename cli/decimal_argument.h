@@ -18,3 +18,8 @@ public:
 // names the argument and its range.
 std::uint64_t decimalArgument(const std::string &name, std::string_view text, std::uint64_t least,
                               std::uint64_t most);
+
+// A byte offset or a byte count: decimal as above, or hexadecimal digits
+// (either case) after "0x" ("0x20c24"). Anything else, or a value outside
+// [least, most], is a UsageError as above.
+std::uint64_t offsetArgument(const std::string &name, std::string_view text, std::uint64_t least, std::uint64_t most);

@@ -77,12 +77,7 @@ void checkStandardOutputFor(const RunInputs &inputs)
 {
     if (inputs.files.size() != 1)
         throw UsageError("--stdout takes one FILE");
-    if (isTerminal(STDOUT_FILENO))
-        throw UsageError("--stdout: standard output is a terminal; send it to a player or a file");
-    const std::optional<FileStamp> out = stampOfDescriptor(STDOUT_FILENO);
-    const std::optional<FileStamp> in = stampOf(inputs.files.front().path.c_str());
-    if (out && in && out->sameFileAs(*in))
-        throw UsageError("--stdout: standard output is the video file itself");
+    checkBinaryStandardOutput("--stdout", inputs.files.front().path, "send it to a player or a file");
 }
 
 // --jobs as given, or 0 when it was not: the default.
@@ -157,11 +152,21 @@ ColorChoice colorOf(const CommandLine &line)
 
 int runDumpCommand(const CommandLine &line)
 {
-    const auto frame = decimalArgument("FRAME", line.operands[1], 0, UINT32_MAX);
-    const std::optional<std::string> bytes = line.value("bytes");
-    const ColorChoice color = colorOf(line);
-    return runDump(line.operands[0], frame, bytes ? decimalArgument("--bytes", *bytes, 1, INT32_MAX) : DumpBytes,
-                   color);
+    DumpRequest request;
+    request.file = line.operands[0];
+    if (line.operands.size() > 1)
+        request.frame = decimalArgument("FRAME", line.operands[1], 0, UINT32_MAX);
+    if (const std::optional<std::string> at = line.value("at"))
+        request.at = offsetArgument("--at", *at, 0, UINT32_MAX);
+    if (const std::optional<std::string> bytes = line.value("bytes"))
+        request.bytes = *bytes == "all" ? DumpAllBytes : offsetArgument("--bytes", *bytes, 1, INT32_MAX);
+    request.header = line.has("header");
+    request.leadIn = line.has("lead-in");
+    request.canonical = line.has("canonical");
+    request.raw = line.has("raw");
+    request.output = line.value("output");
+    request.color = colorOf(line);
+    return runDump(request);
 }
 
 // "tessivar-cli --help", "tessivar-cli -V": what comes before a command.

@@ -1,9 +1,14 @@
 #include "standard_output.h"
 
+#include "decimal_argument.h"
 #include "diagnostics.h"
+#include "platform/file.h"
+#include "platform/standard_streams.h"
 #include "platform/interrupts.h"
+#include "video/load.h"
 
 #include <cerrno>
+#include <optional>
 #include <cstring>
 #include <string>
 
@@ -73,4 +78,16 @@ bool finishStandardOutput()
         return true;
     reportProblem(std::string("standard output: ") + std::strerror(failure));
     return false;
+}
+
+void checkBinaryStandardOutput(const std::string &asked, const std::string &inputPath, const std::string &advice)
+{
+    if (isTerminal(STDOUT_FILENO))
+        throw UsageError(asked + ": standard output is a terminal; " + advice);
+    const std::optional<FileStamp> out = stampOfDescriptor(STDOUT_FILENO);
+    // Standard input, a pipe, is never standard output's file.
+    const std::optional<FileStamp> in =
+        inputPath == StandardInputName ? std::nullopt : stampOf(inputPath.c_str());
+    if (out && in && out->sameFileAs(*in))
+        throw UsageError(asked + ": standard output is the video file itself");
 }

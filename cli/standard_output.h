@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Standard output, where the results go. Every write is checked: a full disk
@@ -20,3 +21,9 @@ void printOut(std::string_view text);
 // ("tessivar-cli: standard output: No space left on device") and returns
 // false.
 bool finishStandardOutput();
+
+// Standard output as the place of one file's bytes (extract --stdout, dump
+// --raw -o -): never a terminal, nor the input file itself (">> FILE").
+// Throws UsageError led by asked, the way it was asked for; advice says
+// where else to send them.
+void checkBinaryStandardOutput(const std::string &asked, const std::string &inputPath, const std::string &advice);

@@ -76,3 +76,30 @@ DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_
                    + std::to_string(FrameMarkerOffset + FrameMarker.size() - 1) + " of the frame\n";
     return dump;
 }
+
+CanonicalLine canonicalLine(const std::uint8_t *bytes, std::size_t count, std::uint64_t fileOffset)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    count = std::min<std::size_t>(count, DumpColumns);
+    CanonicalLine line;
+    line.text = dumpOffsetText(fileOffset) + " ";
+    for (std::size_t i = 0; i < DumpColumns; ++i) {
+        if (i % 8 == 0)
+            line.text += ' ';
+        if (i < count) {
+            line.digitsAt.push_back(line.text.size());
+            line.text += Hex[bytes[i] >> 4];
+            line.text += Hex[bytes[i] & 0x0F];
+            line.text += ' ';
+        } else {
+            line.text += "   "; // the bars stay in their column
+        }
+    }
+    line.text += " |";
+    for (std::size_t i = 0; i < count; ++i) {
+        line.characterAt.push_back(line.text.size());
+        line.text += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
+    }
+    line.text += '|';
+    return line;
+}

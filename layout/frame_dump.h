@@ -72,3 +72,22 @@ DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_
 
 // "00020c24": a file offset as the dump's lines lead with it.
 std::string dumpOffsetText(std::uint64_t fileOffset);
+
+// One line of the canonical dump (-C), in the form format researchers
+// compare with other tools: the file offset in eight lower-case hex digits,
+// two spaces, up to 16 bytes as lower-case hex in two groups of eight, and
+// the same bytes as ASCII between bars, a dot for each byte that is not
+// printable ("00000010  41 42 43  |ABC|"). A short last line keeps the bars
+// where a full line has them. digitsAt[i] and characterAt[i] are where
+// byte i's two digits and its character stand in text, for colours.
+struct CanonicalLine {
+    std::string text; // without the line end
+    std::vector<std::size_t> digitsAt;
+    std::vector<std::size_t> characterAt;
+};
+// count is 1 to 16.
+CanonicalLine canonicalLine(const std::uint8_t *bytes, std::size_t count, std::uint64_t fileOffset);
+// A full line that repeats the full line before it is not shown: a run of
+// them is one line "*". The dump ends with a line of the offset just past
+// its last byte.
+inline constexpr const char *CanonicalRepeatLine = "*";

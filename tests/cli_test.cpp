@@ -457,6 +457,311 @@ TEST(CliDump, LinesColourAndLimits)
                                            "it, not standard input or a pipe."));
 }
 
+namespace {
+
+// Frames of 4000 bytes, mostly zeros (runs of repeated lines): frames 0 and
+// 1 at 133000 and 137000 listed, frame 2 at 141000 past the two announced
+// and cut short by the end of the file at 145003; the lead-in a ramp of
+// every byte value. Its frames are longer than what a load keeps of them.
+std::vector<std::uint8_t> zeroFramesVideo()
+{
+    auto bytes = avfBytes(8, 8, 2, 145003);
+    for (std::size_t i = 0; i < LeadAudioBytes; ++i)
+        bytes[LeadAudioOffset + i] = static_cast<std::uint8_t>(i * 7);
+    putMarker(bytes, 133005);
+    putMarker(bytes, 137005);
+    putMarker(bytes, 141005);
+    const std::string text = "text in a frame";
+    std::copy(text.begin(), text.end(), bytes.begin() + 133100);
+    return bytes;
+}
+
+// What hexdump -C prints for count bytes of path from offset on.
+std::string hexdumpOf(const std::string &path, std::uint64_t offset, std::uint64_t count)
+{
+    const std::string command = "/usr/bin/hexdump -C -s " + std::to_string(offset) + " -n " + std::to_string(count)
+                              + " '" + path + "'";
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "popen failed";
+    std::string out;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+std::string withoutColorCodes(std::string text)
+{
+    for (std::size_t at; (at = text.find('\033')) != std::string::npos;)
+        text.erase(at, text.find('m', at) - at + 1);
+    return text;
+}
+
+std::string firstLine(const std::string &text)
+{
+    return text.substr(0, text.find('\n') + 1);
+}
+
+std::string afterFirstLine(const std::string &text)
+{
+    return text.substr(text.find('\n') + 1);
+}
+
+std::size_t lineCount(const std::string &text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+TEST(CliDump, CanonicalLinesAreHexdumpsOfTheSameBytes)
+{
+    if (::access("/usr/bin/hexdump", X_OK) != 0)
+        GTEST_SKIP() << "no /usr/bin/hexdump to compare with";
+    CliFolder folder;
+    folder.dir().write("zeros.avf", zeroFramesVideo());
+    const struct {
+        std::vector<std::string> args;
+        std::string heading;
+        std::string file;
+        std::uint64_t offset, count;
+    } cases[] = {
+        {{"dump", "-C", "good.avf", "1", "-n", "all"}, "frame 1 @ 134180\n", "good.avf", 134180, 1599},
+        {{"dump", "-C", "good.avf", "2", "-n", "20"}, "frame 2 @ 135779\n", "good.avf", 135779, 20},
+        {{"dump", "--canonical", "good.avf", "--header"}, "header @ 0\n", "good.avf", 0, 16},
+        {{"dump", "-C", "good.avf", "--lead-in", "-n", "all"}, "lead-in @ 281\n", "good.avf", 281, 132300},
+        {{"dump", "-C", "zeros.avf", "0", "-n", "all"}, "frame 0 @ 133000\n", "zeros.avf", 133000, 4000},
+        {{"dump", "-C", "zeros.avf", "1", "-n", "all"}, "frame 1 @ 137000\n", "zeros.avf", 137000, 4000},
+        {{"dump", "-C", "zeros.avf", "2", "-n", "all"},
+         "frame 2 @ 141000: past the 2 frames announced, not listed\n", "zeros.avf", 141000, 4003},
+        {{"dump", "-C", "zeros.avf", "--lead-in"}, "lead-in @ 281\n", "zeros.avf", 281, 384},
+        {{"dump", "-C", "zeros.avf", "--lead-in", "-n", "0x101"}, "lead-in @ 281\n", "zeros.avf", 281, 257},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = folder.run(c.args);
+        const std::string what = c.args[3] + " " + c.args.back();
+        EXPECT_EQ(run.status, 0) << what;
+        EXPECT_EQ(run.err, "") << what;
+        EXPECT_EQ(firstLine(run.out), c.heading) << what;
+        EXPECT_EQ(afterFirstLine(run.out), hexdumpOf(folder.dir().file(c.file), c.offset, c.count)) << what;
+    }
+    // The zeros are shown as hexdump shows them, a run as one "*".
+    const CliRun zeros = folder.run({"dump", "-C", "zeros.avf", "0", "-n", "all"});
+    EXPECT_NE(zeros.out.find("\n*\n"), std::string::npos);
+    EXPECT_NE(zeros.out.find("|....text in a fr|\n"), std::string::npos);
+
+    // Colour marks the marker's digits and characters and moves no column.
+    const std::string Blue = "\033[1;34m";
+    const std::string Plain = "\033[0m";
+    const CliRun colored = folder.run({"dump", "-C", "--color=always", "good.avf", "1"});
+    EXPECT_EQ(firstLine(afterFirstLine(colored.out)),
+              "00020c24  01 00 00 00 a5 " + Blue + "00 00 00  3f 00 00 00 3f 00 00 00" + Plain + "  |....."
+                  + Blue + "...?...?..." + Plain + "|\n");
+    EXPECT_EQ(withoutColorCodes(colored.out), folder.run({"dump", "-C", "good.avf", "1"}).out);
+}
+
+TEST(CliDump, WholePartsAndTheirEnds)
+{
+    CliFolder folder;
+    folder.dir().write("zeros.avf", zeroFramesVideo());
+    const struct {
+        std::vector<std::string> args;
+        std::size_t lines;
+        std::string lastOffset; // of the last line
+        std::size_t lastBytes;  // on it
+    } cases[] = {
+        // A frame runs to the next frame's start, the last to the end of the file.
+        {{"dump", "-n", "all", "good.avf", "0"}, 100, "00020c15", 15},
+        {{"dump", "-n", "all", "good.avf", "2"}, 100, "00021893", 15},
+        // more.avf lists 2 of its 4 frames: the last listed ends where the
+        // first one past them starts, and that one at the next.
+        {{"dump", "-n", "all", "more.avf", "1"}, 100, "00021254", 15},
+        {{"dump", "-n", "all", "more.avf", "2"}, 101, "00021893", 15},
+        {{"dump", "-n", "all", "good.avf", "--header"}, 2, "00000000", 16},
+        {{"dump", "good.avf", "--header"}, 2, "00000000", 16},
+        {{"dump", "-n", "all", "good.avf", "--lead-in"}, 8270, "000205d9", 12},
+        {{"dump", "good.avf", "--lead-in"}, 25, "00000289", 16},
+        // Frames longer than what the load kept are read again.
+        {{"dump", "-n", "all", "zeros.avf", "0"}, 250, "00021718", 16},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = folder.run(c.args);
+        const std::string what = c.args[c.args.size() - 2] + " " + c.args.back();
+        EXPECT_EQ(run.status, 0) << what;
+        ASSERT_EQ(lineCount(run.out), c.lines) << what;
+        const std::size_t lastStart = run.out.rfind('\n', run.out.size() - 2) + 1;
+        const std::string last = run.out.substr(lastStart, run.out.size() - 1 - lastStart);
+        EXPECT_EQ(last.substr(0, 8), c.lastOffset) << what;
+        EXPECT_EQ((last.size() - 9) / 3, c.lastBytes) << what;
+    }
+
+    // Standard input is read once: what the load kept of it can be shown,
+    // what it did not keep cannot be read again.
+    CliRunOptions fromStandardInput;
+    const auto good = readBytes(folder.dir().file("good.avf"));
+    fromStandardInput.stdinBytes.assign(good.begin(), good.end());
+    EXPECT_EQ(folder.run({"dump", "-n", "all", "-", "1"}, fromStandardInput).out,
+              folder.run({"dump", "-n", "all", "good.avf", "1"}).out);
+    const auto zeros = zeroFramesVideo();
+    fromStandardInput.stdinBytes.assign(zeros.begin(), zeros.end());
+    const struct {
+        std::string frame;
+        std::string err;
+    } notKept[] = {
+        {"0", errorLine("-", "bytes 133000 to 136999 were not all kept: only a file named can be read again for it, "
+                             "not standard input or a pipe.")},
+        {"1", errorLine("-", "the end of frame 1 is past the frames listed: only a file named can be read again "
+                             "for it, not standard input or a pipe.")},
+    };
+    for (const auto &c : notKept) {
+        const CliRun run = folder.run({"dump", "-n", "all", "-", c.frame}, fromStandardInput);
+        EXPECT_EQ(run.status, 1) << c.frame;
+        EXPECT_EQ(run.out, "") << c.frame;
+        EXPECT_EQ(run.err, c.err) << c.frame;
+    }
+}
+
+TEST(CliDump, AtShowsTheFrameHoldingAnOffset)
+{
+    CliFolder folder;
+    folder.dir().write("zeros.avf", zeroFramesVideo());
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // the first line, or the error
+    } cases[] = {
+        {{"good.avf", "--at", "134200"}, 0, "frame 1 @ 134180: offset 134200 is its byte 20\n"},
+        {{"good.avf", "--at", "0x20c24"}, 0, "frame 1 @ 134180: offset 134180 is its byte 0\n"},
+        {{"good.avf", "--at", "0x20C23"}, 0, "frame 0 @ 132581: offset 134179 is its byte 1598\n"},
+        {{"good.avf", "--at", "137377"}, 0, "frame 2 @ 135779: offset 137377 is its byte 1598\n"},
+        {{"more.avf", "--at", "137400"}, 0,
+         "frame 3 @ 137378: past the 2 frames announced, not listed; offset 137400 is its byte 22\n"},
+        {{"zeros.avf", "--at", "136999"}, 0, "frame 0 @ 133000: offset 136999 is its byte 3999\n"},
+        {{"good.avf", "--at", "137378"}, 1, errorLine("good.avf", "no frame holds offset 137378: the file has 137378 bytes")},
+        {{"good.avf", "--at", "15"}, 1,
+         errorLine("good.avf", "no frame holds offset 15: it lies in the header (bytes 0 to 15); the first frame "
+                               "starts at 132581")},
+        {{"good.avf", "--at", "132580"}, 1,
+         errorLine("good.avf", "no frame holds offset 132580: it lies in the lead-in (bytes 281 to 132580); the "
+                               "first frame starts at 132581")},
+        {{"good.avf", "--at", "280"}, 1, errorLine("good.avf", "no frame holds offset 280: the first frame starts at 132581")},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"dump"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(c.status == 0 ? firstLine(run.out) : run.err, c.out) << c.args[0] << " " << c.args.back();
+    }
+
+    // However few bytes -n asks for, the dump reaches the byte's line; the
+    // byte is in reverse video on a terminal, inside the marker's colour
+    // here, and -C never hides its line among repeats.
+    const CliRun few = folder.run({"dump", "-n", "1", "--color=always", "zeros.avf", "--at", "133016"});
+    EXPECT_EQ(few.out, "frame 0 @ 133000: offset 133016 is its byte 16\n"
+                       "00020788  00 00 00 00 00 \033[1;34m00 00 00 3F 00 00 00 3F 00 00 00\033[0m\n"
+                       "00020798  \033[1;34;7m3F\033[0m \033[1;34m3F 3F 00 00 3F 3F 3F 00 3F 3F 3F 3F\033[0m 00 00 00\n");
+    const CliRun inZeros = folder.run({"dump", "-C", "--color=always", "zeros.avf", "--at", "133090"});
+    EXPECT_NE(inZeros.out.find("000207a8  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  |................|\n*\n"
+                               "000207d8  00 00 00 00 00 00 00 00  00 00 \033[7m00\033[0m 00 00 00 00 00  "
+                               "|..........\033[7m.\033[0m.....|\n"),
+              std::string::npos)
+        << inZeros.out;
+}
+
+TEST(CliDump, RawWritesAPartsBytesThroughTheOneWriter)
+{
+    CliFolder folder;
+    const auto more = readBytes(folder.dir().file("more.avf"));
+    const auto slice = [&](std::size_t offset, std::size_t count) {
+        return std::vector<std::uint8_t>(more.begin() + static_cast<std::ptrdiff_t>(offset),
+                                         more.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    };
+    // more.avf: frames at 132581, 134180 and, past the 2 announced, 135779
+    // and 137378, to its end at 138977.
+    const struct {
+        std::vector<std::string> args;
+        std::size_t offset, count;
+    } cases[] = {
+        {{"more.avf", "1"}, 134180, 1599},
+        {{"more.avf", "3"}, 137378, 1599},
+        {{"more.avf", "--header"}, 0, 16},
+        {{"more.avf", "--lead-in"}, 281, 132300},
+        {{"more.avf", "--at", "135000"}, 134180, 1599},
+        {{"more.avf", "1", "-n", "0x10"}, 134180, 16},
+    };
+    // A file of its own each: the header's bytes make a file the writer
+    // keeps as a video.
+    int written = 0;
+    for (const auto &c : cases) {
+        const std::string output = "part" + std::to_string(++written) + ".bin";
+        std::vector<std::string> args = {"dump", "--raw", "-o", output};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, 0) << c.args.back();
+        EXPECT_EQ(run.err, "") << c.args.back();
+        EXPECT_EQ(readBytes(folder.dir().file(output)), slice(c.offset, c.count)) << c.args.back();
+    }
+    const CliRun piped = folder.run({"dump", "--raw", "-o", "-", "more.avf", "0"});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(piped.out.begin(), piped.out.end()), slice(132581, 1599));
+
+    // Neither the input nor another video is replaced.
+    const auto good = readBytes(folder.dir().file("good.avf"));
+    const CliRun input = folder.run({"dump", "--raw", "-o", "./more.avf", "more.avf", "0"});
+    EXPECT_EQ(input.status, 1);
+    EXPECT_EQ(input.err, errorLine("./more.avf", "is an input of this run; not replaced"));
+    const CliRun video = folder.run({"dump", "--raw", "-o", "good.avf", "more.avf", "0"});
+    EXPECT_EQ(video.status, 1);
+    EXPECT_EQ(video.err, errorLine("good.avf", "is an [AVF-95] video; not replaced"));
+    EXPECT_EQ(readBytes(folder.dir().file("more.avf")), more);
+    EXPECT_EQ(readBytes(folder.dir().file("good.avf")), good);
+    CliRunOptions terminal;
+    terminal.stdoutIsTerminal = true;
+    const CliRun onTerminal = folder.run({"dump", "--raw", "-o", "-", "more.avf", "0"}, terminal);
+    EXPECT_EQ(onTerminal.status, 2);
+    EXPECT_EQ(firstLine(onTerminal.err),
+              "tessivar-cli: dump --raw -o -: standard output is a terminal; send it to a file or a pipe\n");
+}
+
+TEST(CliDump, UsageErrors)
+{
+    CliFolder folder;
+    const std::string onePart = "give one of FRAME, --at, --header or --lead-in";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"good.avf"}, onePart},
+        {{"good.avf", "1", "--header"}, onePart},
+        {{"good.avf", "--at", "5", "--lead-in"}, onePart},
+        {{"--raw", "good.avf", "1"}, "--raw needs -o FILE (- for standard output)"},
+        {{"-o", "x.bin", "good.avf", "1"}, "-o goes with --raw"},
+        {{"--raw", "-C", "-o", "x.bin", "good.avf", "1"}, "--raw writes the bytes themselves, not the lines of -C"},
+        {{"-n", "al", "good.avf", "1"},
+         "--bytes: 'al' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+        {{"--at", "0x", "good.avf"},
+         "--at: '0x' is not a whole number from 0 to 4294967295, in decimal or in hex after 0x"},
+        {{"--at", "0x1g", "good.avf"},
+         "--at: '0x1g' is not a whole number from 0 to 4294967295, in decimal or in hex after 0x"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> args = {"dump"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = folder.run(args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, usageLines("dump", c.message));
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.dir().file("x.bin")));
+    // Counts and offsets in hex are the same numbers.
+    EXPECT_EQ(folder.run({"dump", "-n", "0x14", "good.avf", "0"}).out, folder.run({"dump", "-n", "20", "good.avf", "0"}).out);
+    EXPECT_EQ(folder.run({"dump", "--at", "0X20C24", "good.avf"}).out,
+              folder.run({"dump", "--at", "134180", "good.avf"}).out);
+}
+
 TEST(CliUsage, StatusTwoForUsageErrorsAndQuietOnAClosedPipe)
 {
     const struct {
@@ -571,7 +876,11 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"-V"}, std::string("tessivar-cli ") + TESSIVAR_VERSION + "\n", ""},
         {{"--version", "info"}, std::string("tessivar-cli ") + TESSIVAR_VERSION + "\n", ""},
         {{"info", "--help", "--bogus"}, "Usage: tessivar-cli info [OPTION]... FILE...\n", ""},
-        // Numbers are decimal; leading zeros are no octal.
+        // Offsets and byte counts may be hex after 0x; other numbers are decimal,
+        // and leading zeros are no octal.
+        {{"dump", "--at", "0x20c30", "good.avf"}, "frame 1 @ 134180: offset 134192 is its byte 12\n", ""},
+        {{"dump", "--at=134192", "-n", "0x10", "good.avf"}, "frame 1 @ 134180: offset 134192 is its byte 12\n"
+                                                           "00020c24  01 00 00 00 A5 00 00 00 3F 00 00 00 3F 00 00 00\n", ""},
         {{"dump", "good.avf", "02"}, "00021263  02 00", ""},
         {{"dump", "-n", "010", "good.avf", "0"}, "000205e5  00 00 00 00 A5 00 00 00 3F 00\n", ""},
         {{"extract", "-j", "010", "good.avf"}, "", ""},
@@ -581,8 +890,8 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"dump", "good.avf", "0x1"}, "", "FRAME: '0x1' is not a whole number from 0 to 4294967295"},
         {{"dump", "good.avf", "18446744073709551616"}, "",
          "FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295"},
-        {{"dump", "-n", "0", "good.avf", "0"}, "", "--bytes: '0' is not a whole number from 1 to 2147483647"},
-        {{"dump", "-n", "+5", "good.avf", "0"}, "", "--bytes: '+5' is not a whole number from 1 to 2147483647"},
+        {{"dump", "-n", "0", "good.avf", "0"}, "", "--bytes: '0' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+        {{"dump", "-n", "+5", "good.avf", "0"}, "", "--bytes: '+5' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
         {{"extract", "-j", "abc", "good.avf"}, "", "--jobs: 'abc' is not a whole number from 1 to 256"},
         {{"extract", "-j", "", "good.avf"}, "", "--jobs: '' is not a whole number from 1 to 256"},
         {{"extract", "-j", "257", "good.avf"}, "", "--jobs: '257' is not a whole number from 1 to 256"},
@@ -599,7 +908,8 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"extract", "good.avf", "--output-dir"}, "", "option '--output-dir' requires an argument"},
         {{"extract", "-"}, "", "standard input (-) has no name to give its WAV file"},
         {{"report", "good.avf"}, "", "missing --output PAGE"},
-        {{"dump", "good.avf"}, "", "missing operand"},
+        {{"dump"}, "", "missing operand"},
+        {{"dump", "good.avf"}, "", "give one of FRAME, --at, --header or --lead-in"},
         {{"plot", "-o", "x.svg", "good.avf", "more.avf"}, "", "extra operand 'more.avf'"},
     };
     folder.dir().write("list.txt", std::string("good.avf\n"));

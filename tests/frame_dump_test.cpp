@@ -85,3 +85,13 @@ TEST(FrameDump, AsTextARowALineAndTheMarkerNamed)
     // Nothing of the frame in the file: no text at all.
     EXPECT_EQ(dumpText(nullptr, 0, 0).text, "");
 }
+
+TEST(FrameDump, CanonicalLineKeepsItsColumnsAndSaysWhereEachByteStands)
+{
+    const std::uint8_t bytes[] = {0x41, 0x00, 0x7E, 0x7F, 0x20, 0xFF, 0x1F, 0x80, 0x61};
+    const CanonicalLine line = canonicalLine(bytes, sizeof bytes, 0x7fffffff);
+    // A short line keeps its bars where a full line has them.
+    EXPECT_EQ(line.text, "7fffffff  41 00 7e 7f 20 ff 1f 80  61                       |A.~. ...a|");
+    EXPECT_EQ(line.digitsAt, (std::vector<std::size_t>{10, 13, 16, 19, 22, 25, 28, 31, 35}));
+    EXPECT_EQ(line.characterAt, (std::vector<std::size_t>{61, 62, 63, 64, 65, 66, 67, 68, 69}));
+}

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 namespace {
 
@@ -41,10 +40,8 @@ GoToAnswer goTo(const QString &typed, bool offset, const LoadedFile &file)
         return {std::nullopt, fileHas(0)};
     if (value >= file.fileSize)
         return {std::nullopt, GoToTexts::tr("No frame holds offset %1: the file has %2 bytes.").arg(value).arg(file.fileSize)};
-    const std::uint32_t *first = file.frameOffsets.data();
-    const std::uint32_t *after = std::upper_bound(first, first + frames, value);
-    if (after == first)
-        return {std::nullopt,
-                GoToTexts::tr("No frame holds offset %1: the first frame starts at %2.").arg(value).arg(*first)};
-    return {static_cast<std::size_t>(after - first - 1), {}};
+    if (const std::optional<std::size_t> frame = listedFrameHolding(file, value))
+        return {*frame, {}};
+    return {std::nullopt,
+            GoToTexts::tr("No frame holds offset %1: the first frame starts at %2.").arg(value).arg(file.frameOffsets[0])};
 }

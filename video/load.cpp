@@ -196,3 +196,13 @@ FrameHead frameHead(const LoadedFile &state, std::size_t k, std::size_t n)
     head.bytes = state.snapshot.read(head.offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, inFile)));
     return head;
 }
+
+std::optional<std::size_t> listedFrameHolding(const LoadedFile &state, std::uint64_t offset)
+{
+    const std::uint32_t *first = state.frameOffsets.data();
+    const std::uint32_t *after = std::upper_bound(first, first + state.framesFound, offset,
+                                                  [](std::uint64_t at, std::uint32_t start) { return at < start; });
+    if (after == first)
+        return std::nullopt;
+    return static_cast<std::size_t>(after - first - 1);
+}

@@ -7,6 +7,7 @@
 #include "platform/file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The file most recently loaded, kept from one event to the next. Loading
@@ -46,3 +47,8 @@ struct FrameHead {
     std::vector<std::uint8_t> bytes;
 };
 FrameHead frameHead(const LoadedFile &state, std::size_t k, std::size_t n = FrameHeadBytes);
+
+// The listed frame that holds a file offset: the last one that starts at it
+// or before. Nothing when no frame is listed or the first starts after it;
+// the file's end is not looked at.
+std::optional<std::size_t> listedFrameHolding(const LoadedFile &state, std::uint64_t offset);

@@ -1,0 +1,37 @@
+#include "loaded_file_reader.h"
+
+#include "platform/app_error.h"
+#include "video/load.h"
+#include "video/loaded_file.h"
+
+bool LoadedFileReader::kept(std::uint64_t begin, std::uint64_t end) const
+{
+    return end <= begin || state_.snapshot.holds(begin, static_cast<std::size_t>(end - begin));
+}
+
+void LoadedFileReader::prepare(std::uint64_t begin, std::uint64_t end, const std::string &neededFor)
+{
+    if (!kept(begin, end))
+        file(neededFor);
+}
+
+void LoadedFileReader::read(std::uint64_t offset, std::size_t n, std::uint8_t *to)
+{
+    if (state_.snapshot.holds(offset, n))
+        state_.snapshot.read(offset, n, to);
+    else
+        file("bytes " + std::to_string(offset) + " on were not kept").readAt(to, n, offset);
+}
+
+const File &LoadedFileReader::file(const std::string &neededFor)
+{
+    if (file_)
+        return *file_;
+    if (!state_.readStamp.regular() || state_.fileName == StandardInputName)
+        throw AppError(neededFor + ": only a file named can be read again for it, not standard input or a pipe");
+    File opened = File::openRead(state_.fileName.c_str());
+    // The bytes shown must be those of the file loaded, or none.
+    if (!opened.stamp().regular() || opened.stamp() != state_.readStamp)
+        throw AppError(ChangedSinceLoaded);
+    return file_.emplace(std::move(opened));
+}

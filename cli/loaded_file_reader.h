@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LoadedFile;
+
+// The bytes of a loaded file for an output that shows more than the load
+// kept (dump -n all, a frame past those listed): the kept bytes from the
+// snapshot, the rest read from the file again, but only while it is the file
+// loaded (the same stamp) and a regular file named, never standard input or
+// a pipe, which cannot be read twice.
+class LoadedFileReader {
+public:
+    explicit LoadedFileReader(const LoadedFile &state) : state_(state) {}
+
+    // Whether the snapshot holds the bytes [begin, end).
+    bool kept(std::uint64_t begin, std::uint64_t end) const;
+    // Makes sure [begin, end) can be read, before anything is shown of it:
+    // the file opened again when they are not kept. neededFor says why, in
+    // the refusal: "frame 3 is past the frames listed".
+    void prepare(std::uint64_t begin, std::uint64_t end, const std::string &neededFor);
+    // Copies the n bytes at offset to to.
+    void read(std::uint64_t offset, std::size_t n, std::uint8_t *to);
+    // The file opened again, the same as loaded.
+    const File &file(const std::string &neededFor);
+
+private:
+    const LoadedFile &state_;
+    std::optional<File> file_;
+};
+
+// Why bytes read again are refused when the file is not the one loaded.
+inline constexpr const char *ChangedSinceLoaded = "File changed since it was loaded";

@@ -1,0 +1,60 @@
+#!/bin/bash
+# Every option tessivar-cli's --help names is in its manual page and in each
+# shell's completions, and bash completes exactly the options --help names,
+# command by command.
+# Usage: options_agree_test.sh TESSIVAR-CLI SOURCE-FOLDER
+set -u
+cli=$1
+source_folder=$2
+manual=$source_folder/cli/tessivar-cli.1.scd
+completions=$source_folder/completions
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The options a help text lists: the names at the start of its option rows
+# ("  -o, --output-dir DIR", "      --color[=WHEN]"), and another spelling
+# its help names ("--colour too").
+help_options() {
+    "$cli" ${1:+"$1"} --help | perl -0777 -ne '
+        print "$1\n$2\n" while /^  (-\w), (--[a-z][a-z-]*)/mg;
+        print "$1\n" while /^      (--[a-z][a-z-]*)/mg;
+        print "$1\n" while /(--[a-z-]+)\s+too\b/g;' | sort -u
+}
+
+# Every option word inside the manual page's bold spans (*-o, --output-dir*).
+manual_options() {
+    perl -ne 'while (/\*([^*\n]+)\*/g) { my $span = $1;
+        print "$1\n" while $span =~ /(?<![\w-])(--?[A-Za-z0-9][\w-]*)/g }' "$manual" | sort -u
+}
+
+# shellcheck source=/dev/null
+source "$completions/tessivar-cli.bash"
+bash_options() {
+    _tessivar_cli_options "$1" | tr ' ' '\n' | sed 's/=$//' | grep . | sort -u
+}
+
+in_manual=$(manual_options)
+for command in '' info frames extract dump plot check report; do
+    shown=$(help_options "$command")
+    [ -n "$shown" ] || fail "${command:-tessivar-cli}: --help names no option"
+    completed=$(bash_options "$command")
+    if [ "$shown" != "$completed" ]; then
+        fail "${command:-tessivar-cli}: --help and bash's completion differ:" \
+            "$(diff <(echo "$shown") <(echo "$completed") | grep '^[<>]' | tr '\n' ' ')"
+    fi
+    for option in $shown; do
+        grep -qxF -- "$option" <<<"$in_manual" || fail "${command:-tessivar-cli} $option: not in the manual page"
+        long=${option#--}
+        if [ "$long" != "$option" ]; then
+            grep -qw -- "$long" "$completions/_tessivar-cli" || fail "${command:-tessivar-cli} $option: not in zsh's completion"
+            grep -qw -- "$long" "$completions/tessivar-cli.fish" || fail "${command:-tessivar-cli} $option: not in fish's completion"
+        fi
+    done
+done
+
+[ "$failures" -eq 0 ] && echo "every option of --help is in the manual page and the completions"
+exit $((failures > 0))

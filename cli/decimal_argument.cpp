@@ -1,47 +1,12 @@
 #include "decimal_argument.h"
 
 #include "text_escape.h"
-
-#include <optional>
-
-namespace {
-
-std::optional<unsigned> digitValue(char c, unsigned base)
-{
-    unsigned digit = 16;
-    if (c >= '0' && c <= '9')
-        digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f')
-        digit = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F')
-        digit = static_cast<unsigned>(c - 'A' + 10);
-    if (digit >= base)
-        return std::nullopt;
-    return digit;
-}
-
-std::optional<std::uint64_t> numberIn(std::string_view text, unsigned base, std::uint64_t least, std::uint64_t most)
-{
-    if (text.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        const std::optional<unsigned> digit = digitValue(c, base);
-        if (!digit || *digit > most || value > (most - *digit) / base)
-            return std::nullopt; // not a digit, or past most, and perhaps past 64 bits
-        value = value * base + *digit;
-    }
-    if (value < least)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
+#include "platform/number_text.h"
 
 std::uint64_t decimalArgument(const std::string &name, std::string_view text, std::uint64_t least,
                               std::uint64_t most)
 {
-    if (const std::optional<std::uint64_t> value = numberIn(text, 10, least, most))
+    if (const std::optional<std::uint64_t> value = wholeNumberIn(text, NumberBase::Decimal, least, most))
         return *value;
     throw UsageError(name + ": '" + escapedForTerminal(text) + "' is not a whole number from "
                      + std::to_string(least) + " to " + std::to_string(most));
@@ -49,9 +14,7 @@ std::uint64_t decimalArgument(const std::string &name, std::string_view text, st
 
 std::uint64_t offsetArgument(const std::string &name, std::string_view text, std::uint64_t least, std::uint64_t most)
 {
-    const bool hex = text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    if (const std::optional<std::uint64_t> value = hex ? numberIn(text.substr(2), 16, least, most)
-                                                       : numberIn(text, 10, least, most))
+    if (const std::optional<std::uint64_t> value = wholeNumberIn(text, NumberBase::DecimalOrHex, least, most))
         return *value;
     throw UsageError(name + ": '" + escapedForTerminal(text) + "' is not a whole number from " + std::to_string(least)
                      + " to " + std::to_string(most) + ", in decimal or in hex after 0x");

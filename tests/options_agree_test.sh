@@ -1,7 +1,7 @@
 #!/bin/bash
 # Every option tessivar-cli's --help names is in its manual page and in each
 # shell's completions, and bash completes exactly the options --help names,
-# command by command.
+# command by command. Each help starts with its usage and fits 80 columns.
 # Usage: options_agree_test.sh TESSIVAR-CLI SOURCE-FOLDER
 set -u
 cli=$1
@@ -39,6 +39,10 @@ bash_options() {
 
 in_manual=$(manual_options)
 for command in '' info frames extract dump plot check report; do
+    help=$("$cli" ${command:+"$command"} --help)
+    [[ $help == "Usage: tessivar-cli ${command:+$command }"* ]] || fail "${command:-tessivar-cli}: --help does not start with its usage"
+    wide=$(awk 'length > 80' <<<"$help")
+    [ -z "$wide" ] || fail "${command:-tessivar-cli}: --help has lines past 80 columns: $wide"
     shown=$(help_options "$command")
     [ -n "$shown" ] || fail "${command:-tessivar-cli}: --help names no option"
     completed=$(bash_options "$command")

@@ -108,87 +108,50 @@ complete -c tessivar-cli -n __tessivar_cli_no_command -a report -d 'HTML page of
 # Where a video goes.
 complete -c tessivar-cli -n __tessivar_cli_wants_video -ka '(__tessivar_cli_video_files)'
 
-# info
-set -l c '__tessivar_cli_command_is info'
+# Every command
+set -l c '__tessivar_cli_command_is info frames check extract report plot dump'
 complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
+complete -c tessivar-cli -n $c -s q -l quiet -d 'No summary and no progress'
+
+# Where the files of info, frames, check, extract and report come from
+set -l c '__tessivar_cli_command_is info frames check extract report'
 complete -c tessivar-cli -n $c -l files-from -rF -d 'Read file names from a list'
 complete -c tessivar-cli -n $c -s 0 -l null -d 'The list is NUL-separated'
 complete -c tessivar-cli -n $c -s r -l recursive -d 'Look inside folders'
 complete -c tessivar-cli -n $c -l exclude -x -d 'Leave out what a pattern matches'
 complete -c tessivar-cli -n $c -l max-depth -x -d 'Go at most N folders deep'
+
+# The formats of info, frames and check
+set -l c '__tessivar_cli_command_is info frames check'
 complete -c tessivar-cli -n $c -l json -d 'One JSON array'
 complete -c tessivar-cli -n $c -l json-lines -d 'One JSON object a line'
 complete -c tessivar-cli -n $c -l csv -d 'CSV with a header line'
 
-# frames
-set -l c '__tessivar_cli_command_is frames'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
-complete -c tessivar-cli -n $c -l files-from -rF -d 'Read file names from a list'
-complete -c tessivar-cli -n $c -s 0 -l null -d 'The list is NUL-separated'
-complete -c tessivar-cli -n $c -s r -l recursive -d 'Look inside folders'
-complete -c tessivar-cli -n $c -l exclude -x -d 'Leave out what a pattern matches'
-complete -c tessivar-cli -n $c -l max-depth -x -d 'Go at most N folders deep'
-complete -c tessivar-cli -n $c -l json -d 'One JSON array'
-complete -c tessivar-cli -n $c -l json-lines -d 'One JSON object a line'
-complete -c tessivar-cli -n $c -l csv -d 'CSV with a header line'
-
-# check
-set -l c '__tessivar_cli_command_is check'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
-complete -c tessivar-cli -n $c -l files-from -rF -d 'Read file names from a list'
-complete -c tessivar-cli -n $c -s 0 -l null -d 'The list is NUL-separated'
-complete -c tessivar-cli -n $c -s r -l recursive -d 'Look inside folders'
-complete -c tessivar-cli -n $c -l exclude -x -d 'Leave out what a pattern matches'
-complete -c tessivar-cli -n $c -l max-depth -x -d 'Go at most N folders deep'
-complete -c tessivar-cli -n $c -l json -d 'One JSON array'
-complete -c tessivar-cli -n $c -l json-lines -d 'One JSON object a line'
-complete -c tessivar-cli -n $c -l csv -d 'CSV with a header line'
+# Many files at once: check, extract and report
+set -l c '__tessivar_cli_command_is check extract report'
 complete -c tessivar-cli -n $c -s j -l jobs -x -d 'Work on N files at once'
 
 # extract
 set -l c '__tessivar_cli_command_is extract'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
-complete -c tessivar-cli -n $c -l files-from -rF -d 'Read file names from a list'
-complete -c tessivar-cli -n $c -s 0 -l null -d 'The list is NUL-separated'
-complete -c tessivar-cli -n $c -s r -l recursive -d 'Look inside folders'
-complete -c tessivar-cli -n $c -l exclude -x -d 'Leave out what a pattern matches'
-complete -c tessivar-cli -n $c -l max-depth -x -d 'Go at most N folders deep'
 complete -c tessivar-cli -n $c -s o -l output-dir -xa '(__fish_complete_directories)' -d 'Write the WAV files into a folder'
 complete -c tessivar-cli -n $c -l skip-existing -d 'Leave WAV files that are there'
 complete -c tessivar-cli -n $c -s c -l stdout -d 'Write the WAV file to standard output'
 complete -c tessivar-cli -n $c -l plan -d 'Name what would be written'
 complete -c tessivar-cli -n $c -l received -d 'Put a WAV file from standard input in place'
 complete -c tessivar-cli -n $c -l dry-run -d 'Write nothing'
-complete -c tessivar-cli -n $c -s j -l jobs -x -d 'Work on N files at once'
 
 # report
 set -l c '__tessivar_cli_command_is report'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
-complete -c tessivar-cli -n $c -l files-from -rF -d 'Read file names from a list'
-complete -c tessivar-cli -n $c -s 0 -l null -d 'The list is NUL-separated'
-complete -c tessivar-cli -n $c -s r -l recursive -d 'Look inside folders'
-complete -c tessivar-cli -n $c -l exclude -x -d 'Leave out what a pattern matches'
-complete -c tessivar-cli -n $c -l max-depth -x -d 'Go at most N folders deep'
 complete -c tessivar-cli -n $c -s o -l output -rF -d 'The page to write'
-complete -c tessivar-cli -n $c -s j -l jobs -x -d 'Work on N files at once'
 
 # plot
 set -l c '__tessivar_cli_command_is plot'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
 complete -c tessivar-cli -n $c -s o -l output -rF -d 'The picture to write (- for standard output)'
 complete -c tessivar-cli -n $c -l width -x -d 'Width in pixels'
 complete -c tessivar-cli -n $c -l height -x -d 'Height in pixels'
 
 # dump
 set -l c '__tessivar_cli_command_is dump'
-complete -c tessivar-cli -n $c -s h -l help -d 'Show the help'
-complete -c tessivar-cli -n $c -s q -l quiet -d 'Say nothing on standard error'
 complete -c tessivar-cli -n $c -s n -l bytes -xa all -d 'How many bytes (N or all)'
 complete -c tessivar-cli -n $c -l color -a 'never always auto' -d 'Colour the marker'
 complete -c tessivar-cli -n $c -l colour -a 'never always auto' -d 'Colour the marker'

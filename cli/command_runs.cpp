@@ -1,0 +1,160 @@
+#include "command_runs.h"
+
+#include "commands.h"
+#include "decimal_argument.h"
+#include "diagnostics.h"
+#include "ordered_batch.h"
+#include "run_inputs.h"
+#include "standard_output.h"
+#include "text_escape.h"
+#include "layout/frame_dump.h"
+#include "writers/plot_svg.h"
+
+#include <cstdint>
+
+namespace {
+
+TableFormat formatOf(const CommandLine &line)
+{
+    return line.has("json")         ? TableFormat::Json
+         : line.has("json-lines")   ? TableFormat::JsonLines
+         : line.has("csv")          ? TableFormat::Csv
+                                    : TableFormat::Text;
+}
+
+// FILE..., --files-from, -0, -r, --exclude and --max-depth: where a
+// command's files come from. Some file must be named, and standard input can
+// be a list or a file, not both.
+InputSources inputSourcesOf(const std::string &command, const CommandLine &line)
+{
+    InputSources sources;
+    sources.files = line.operands;
+    sources.listPath = line.value("files-from").value_or("");
+    sources.nullEnded = line.has("null");
+    sources.recursive = line.has("recursive");
+    sources.excludes = line.values("exclude");
+    if (const std::optional<std::string> depth = line.value("max-depth"))
+        sources.maxDepth = decimalArgument("--max-depth", *depth, 1, UINT32_MAX);
+    if (sources.files.empty() && !line.has("files-from"))
+        throw UsageError("missing file operand");
+    if (sources.listPath == StandardInputName)
+        for (const std::string &file : sources.files)
+            if (file == StandardInputName)
+                throw UsageError("standard input (-) cannot be both the list of names and a file");
+    if (!sources.recursive && (line.has("exclude") || line.has("max-depth")))
+        throw UsageError("--exclude and --max-depth go with -r");
+    if (command == "extract" && !line.has("stdout"))
+        for (const std::string &file : sources.files)
+            if (file == StandardInputName)
+                throw UsageError("standard input (-) has no name to give its WAV file");
+    return sources;
+}
+
+// extract --stdout: one file, and standard output somewhere else than a
+// terminal or the file itself.
+void checkStandardOutputFor(const RunInputs &inputs)
+{
+    if (inputs.files.size() != 1)
+        throw UsageError("--stdout takes one FILE");
+    checkBinaryStandardOutput("--stdout", inputs.files.front().path, "send it to a player or a file");
+}
+
+// --jobs as given, or 0 when it was not: the default.
+unsigned jobsOf(const CommandLine &line)
+{
+    const std::optional<std::string> jobs = line.value("jobs");
+    return jobs ? static_cast<unsigned>(decimalArgument("--jobs", *jobs, 1, MaxJobs)) : 0;
+}
+
+int runExtractCommand(const RunInputs &inputs, const CommandLine &line)
+{
+    ExtractOptions options;
+    options.outputFolder = line.value("output-dir").value_or("");
+    options.skipExisting = line.has("skip-existing");
+    options.dryRun = line.has("dry-run");
+    options.jobs = jobsOf(line);
+    if (line.has("stdout")) {
+        checkStandardOutputFor(inputs);
+        if (reportFinding(inputs.files.front()))
+            return 1;
+        return runExtractToStandardOutput(inputs.files.front().path);
+    }
+    if (line.has("received")) {
+        if (inputs.files.size() != 1)
+            throw UsageError("--received takes one FILE");
+        return runExtractReceived(inputs.files.front(), options);
+    }
+    if (line.has("plan"))
+        return runExtractPlan(inputs.files, options);
+    return runExtract(inputs.files, options);
+}
+
+// The commands that take many files: info, frames, extract, check, report.
+int runFilesCommand(const std::string &command, const CommandLine &line)
+{
+    const RunInputs inputs = gatherInputs(inputSourcesOf(command, line));
+    if (command == "info")
+        return runInfo(inputs.files, formatOf(line));
+    if (command == "frames")
+        return runFrames(inputs.files, formatOf(line));
+    if (command == "extract")
+        return runExtractCommand(inputs, line);
+    if (command == "check")
+        return runCheck(inputs.files, formatOf(line), jobsOf(line));
+    return runReport(inputs.files, *line.value("output"), jobsOf(line));
+}
+
+int runPlotCommand(const CommandLine &line)
+{
+    PlotOptions options;
+    if (const std::optional<std::string> width = line.value("width"))
+        options.width = static_cast<int>(decimalArgument("--width", *width, 100, 20000));
+    if (const std::optional<std::string> height = line.value("height"))
+        options.height = static_cast<int>(decimalArgument("--height", *height, 100, 20000));
+    return runPlot(line.operands.front(), *line.value("output"), options);
+}
+
+// --color with no WHEN is always, as GNU tools take it.
+ColorChoice colorOf(const CommandLine &line)
+{
+    if (!line.has("color"))
+        return ColorChoice::Auto;
+    const std::string when = line.value("color").value_or("always");
+    if (when == "always")
+        return ColorChoice::Always;
+    if (when == "never")
+        return ColorChoice::Never;
+    if (when == "auto")
+        return ColorChoice::Auto;
+    throw UsageError("invalid argument '" + escapedForTerminal(when) + "' for '--color': never, always or auto");
+}
+
+int runDumpCommand(const CommandLine &line)
+{
+    DumpRequest request;
+    request.file = line.operands[0];
+    if (line.operands.size() > 1)
+        request.frame = decimalArgument("FRAME", line.operands[1], 0, UINT32_MAX);
+    if (const std::optional<std::string> at = line.value("at"))
+        request.at = offsetArgument("--at", *at, 0, UINT32_MAX);
+    if (const std::optional<std::string> bytes = line.value("bytes"))
+        request.bytes = *bytes == "all" ? DumpAllBytes : offsetArgument("--bytes", *bytes, 1, INT32_MAX);
+    request.header = line.has("header");
+    request.leadIn = line.has("lead-in");
+    request.canonical = line.has("canonical");
+    request.raw = line.has("raw");
+    request.output = line.value("output");
+    request.color = colorOf(line);
+    return runDump(request);
+}
+
+} // namespace
+
+int runCommand(const std::string &command, const CommandLine &line)
+{
+    if (command == "dump")
+        return runDumpCommand(line);
+    if (command == "plot")
+        return runPlotCommand(line);
+    return runFilesCommand(command, line);
+}

@@ -92,7 +92,7 @@ std::optional<FrameSpan> FoundFrames::holding(std::uint64_t offset)
 void FoundFrames::forEachUnlisted(const std::string &neededFor,
                                   const std::function<bool(std::size_t, std::uint64_t)> &visit)
 {
-    const File &file = reader_.file(neededFor);
+    reader_.file(neededFor); // refused before anything is read, as for standard input
     const std::uint64_t size = state_.fileSize;
     const std::uint64_t testedEnd = size > UntestedTail ? size - UntestedTail : 0;
     // Right past the last listed frame's marker, where the next may start.
@@ -104,7 +104,7 @@ void FoundFrames::forEachUnlisted(const std::string &neededFor,
     while (at < testedEnd) {
         const std::size_t positions = static_cast<std::size_t>(std::min<std::uint64_t>(testedEnd - at, 1 << 20));
         chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(positions + FrameMarker.size() - 1, size - at)));
-        file.readAt(chunk.data(), chunk.size(), at);
+        reader_.readFromFile(at, chunk.size(), chunk.data(), neededFor);
         for (const std::uint64_t marker : markersAt(chunk.data(), at, positions)) {
             if (index >= count())
                 throw AppError(ChangedSinceLoaded);

@@ -20,7 +20,16 @@ void LoadedFileReader::read(std::uint64_t offset, std::size_t n, std::uint8_t *t
     if (state_.snapshot.holds(offset, n))
         state_.snapshot.read(offset, n, to);
     else
-        file("bytes " + std::to_string(offset) + " on were not kept").readAt(to, n, offset);
+        readFromFile(offset, n, to, "bytes " + std::to_string(offset) + " on were not kept");
+}
+
+void LoadedFileReader::readFromFile(std::uint64_t offset, std::size_t n, std::uint8_t *to, const std::string &neededFor)
+{
+    const File &from = file(neededFor);
+    from.readAt(to, n, offset);
+    // A file written meanwhile gives none of the bytes read.
+    if (from.stamp() != state_.readStamp)
+        throw AppError(ChangedSinceLoaded);
 }
 
 const File &LoadedFileReader::file(const std::string &neededFor)

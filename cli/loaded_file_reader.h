@@ -26,6 +26,9 @@ public:
     void prepare(std::uint64_t begin, std::uint64_t end, const std::string &neededFor);
     // Copies the n bytes at offset to to.
     void read(std::uint64_t offset, std::size_t n, std::uint8_t *to);
+    // Reads the n bytes at offset from the file again, refused when the file
+    // is not the one loaded, before or after the read.
+    void readFromFile(std::uint64_t offset, std::size_t n, std::uint8_t *to, const std::string &neededFor);
     // The file opened again, the same as loaded.
     const File &file(const std::string &neededFor);
 

@@ -48,6 +48,8 @@ inline constexpr const char *SameSoundFile =
 inline constexpr const char *NotWritten = PROBLEM_WORDS("Problem", "Not written: %1");
 // What extract says of a sound file it wrote from a file whose last frame is cut.
 inline constexpr const char *WrittenButCut = PROBLEM_WORDS("Problem", "written; the last frame is cut");
+// What a dry run says of it.
+inline constexpr const char *WouldBeWrittenButCut = PROBLEM_WORDS("Problem", "would be written; the last frame is cut");
 
 // A text that is not the table's (a load's, in the system's words): the
 // problem's one value, as it is.

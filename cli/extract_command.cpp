@@ -90,11 +90,11 @@ struct Outcome {
 
 // A sound file written whole from a file whose last frame is cut: its last
 // block holds what the end of the file holds, as the window writes it, and
-// the run says so.
-std::string cutWarning(const LoadedFile &state)
+// the run says so; a dry run says it would be.
+std::string cutWarning(const LoadedFile &state, bool dryRun)
 {
     if (lastFrameProblem(state.fileSize, state.frameOffsets.data(), state.framesFound))
-        return ProblemWords::WrittenButCut;
+        return dryRun ? ProblemWords::WouldBeWrittenButCut : ProblemWords::WrittenButCut;
     return {};
 }
 
@@ -179,7 +179,7 @@ Outcome extractOne(LoadedFile &state, const Job &job, const ExtractOptions &opti
     } catch (const AppError &) {
         return placingFailure(plan.outputPath);
     }
-    return {Outcome::Kind::Written, input, cutWarning(state)};
+    return {Outcome::Kind::Written, input, cutWarning(state, options.dryRun)};
 }
 
 // A sound file made elsewhere that did not come back whole: told by the
@@ -355,7 +355,7 @@ int runExtractToStandardOutput(const std::string &file)
         streamWav(plan, state.snapshot, [](const std::uint8_t *bytes, std::size_t n) {
             printOut(std::string_view(reinterpret_cast<const char *>(bytes), n));
         });
-        if (const std::string warning = cutWarning(state); !warning.empty())
+        if (const std::string warning = cutWarning(state, false); !warning.empty())
             reportFailure(file, warning);
         return 0;
     } catch (...) {

@@ -34,7 +34,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>GoTo</name>
     <message>
-        <location filename="../ui/go_to.cpp" line="+18"/>
+        <location filename="../ui/go_to.cpp" line="+17"/>
         <source>The file has 1 frame.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -54,7 +54,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -313,7 +313,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+53"/>
+        <location filename="../ui/plot_painting.cpp" line="+57"/>
         <source>frame size (bytes)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,6 +413,11 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+2"/>
         <source>written; the last frame is cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>would be written; the last frame is cut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -100,7 +100,7 @@ complete -c tessivar-cli -n __tessivar_cli_no_command -s V -l version -d 'Show t
 complete -c tessivar-cli -n __tessivar_cli_no_command -a info -d 'Header and counts of each file'
 complete -c tessivar-cli -n __tessivar_cli_no_command -a frames -d 'Frame list of each file'
 complete -c tessivar-cli -n __tessivar_cli_no_command -a extract -d 'Write the sound as WAV files'
-complete -c tessivar-cli -n __tessivar_cli_no_command -a dump -d 'Bytes of a frame in hexadecimal'
+complete -c tessivar-cli -n __tessivar_cli_no_command -a dump -d 'Bytes of a frame, the header or the lead-in'
 complete -c tessivar-cli -n __tessivar_cli_no_command -a plot -d 'Picture of the frames as SVG'
 complete -c tessivar-cli -n __tessivar_cli_no_command -a check -d 'Verdict on each file'
 complete -c tessivar-cli -n __tessivar_cli_no_command -a report -d 'HTML page of a catalogue'

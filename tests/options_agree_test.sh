@@ -37,6 +37,14 @@ bash_options() {
     _tessivar_cli_options "$1" | tr ' ' '\n' | sed 's/=$//' | grep . | sort -u
 }
 
+# The options fish offers after "tessivar-cli COMMAND -", when fish is here.
+fish_options() {
+    fish --no-config -c "source '$completions/tessivar-cli.fish'; complete -C 'tessivar-cli ${1:+$1 }-'" |
+        cut -f1 | sed 's/=$//' | sort -u
+}
+have_fish=$(command -v fish)
+[ -n "$have_fish" ] || echo "fish is not installed: its completions are held to the option names only"
+
 in_manual=$(manual_options)
 for command in '' info frames extract dump plot check report; do
     help=$("$cli" ${command:+"$command"} --help)
@@ -49,6 +57,11 @@ for command in '' info frames extract dump plot check report; do
     if [ "$shown" != "$completed" ]; then
         fail "${command:-tessivar-cli}: --help and bash's completion differ:" \
             "$(diff <(echo "$shown") <(echo "$completed") | grep '^[<>]' | tr '\n' ' ')"
+    fi
+    if [ -n "$have_fish" ]; then
+        offered=$(fish_options "$command")
+        [ "$shown" = "$offered" ] || fail "${command:-tessivar-cli}: --help and fish's completion differ:" \
+            "$(diff <(echo "$shown") <(echo "$offered") | grep '^[<>]' | tr '\n' ' ')"
     fi
     for option in $shown; do
         grep -qxF -- "$option" <<<"$in_manual" || fail "${command:-tessivar-cli} $option: not in the manual page"

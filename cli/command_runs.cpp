@@ -30,6 +30,8 @@ InputSources inputSourcesOf(const std::string &command, const CommandLine &line)
     InputSources sources;
     sources.files = line.operands;
     sources.listPath = line.value("files-from").value_or("");
+    if (line.has("files-from") && sources.listPath.empty())
+        throw UsageError("--files-from: an empty name is no list");
     sources.nullEnded = line.has("null");
     sources.recursive = line.has("recursive");
     sources.excludes = line.values("exclude");
@@ -43,6 +45,8 @@ InputSources inputSourcesOf(const std::string &command, const CommandLine &line)
                 throw UsageError("standard input (-) cannot be both the list of names and a file");
     if (!sources.recursive && (line.has("exclude") || line.has("max-depth")))
         throw UsageError("--exclude and --max-depth go with -r");
+    if (sources.nullEnded && !line.has("files-from"))
+        throw UsageError("-0 goes with --files-from");
     if (command == "extract" && !line.has("stdout"))
         for (const std::string &file : sources.files)
             if (file == StandardInputName)
@@ -70,6 +74,8 @@ int runExtractCommand(const RunInputs &inputs, const CommandLine &line)
 {
     ExtractOptions options;
     options.outputFolder = line.value("output-dir").value_or("");
+    if (line.has("output-dir") && options.outputFolder.empty())
+        throw UsageError("--output-dir: an empty name is no folder");
     options.skipExisting = line.has("skip-existing");
     options.dryRun = line.has("dry-run");
     options.jobs = jobsOf(line);
@@ -138,7 +144,7 @@ int runDumpCommand(const CommandLine &line)
     if (const std::optional<std::string> at = line.value("at"))
         request.at = offsetArgument("--at", *at, 0, UINT32_MAX);
     if (const std::optional<std::string> bytes = line.value("bytes"))
-        request.bytes = *bytes == "all" ? DumpAllBytes : offsetArgument("--bytes", *bytes, 1, INT32_MAX);
+        request.bytes = *bytes == "all" ? DumpAllBytes : offsetArgument("--bytes", *bytes, 1, INT32_MAX, "all");
     request.header = line.has("header");
     request.leadIn = line.has("lead-in");
     request.canonical = line.has("canonical");

@@ -183,7 +183,9 @@ CommandSpec dumpSpec()
     spec.mostOperands = 2;
     spec.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -C --at 0x20c30 clip.avf",
                      "tessivar-cli dump --raw -o frame3.bin clip.avf 3"};
-    spec.footer = "FRAME counts from 0, as in the frame list. OFFSET and N are decimal, or hexadecimal after 0x.";
+    spec.footer = "FRAME counts from 0, as in the frame list. OFFSET and N are decimal, or hexadecimal after 0x. "
+                  "FILE may be - for standard input. Exit status: 0 when shown or written, 1 when the file or the "
+                  "part failed, 2 for a usage error. Full documentation: man tessivar-cli";
     return spec;
 }
 
@@ -203,6 +205,8 @@ CommandSpec plotSpec()
     spec.mostOperands = 1;
     spec.examples = {"tessivar-cli plot -o clip.svg clip.avf",
                      "tessivar-cli plot -o - clip.avf | rsvg-convert > clip.png"};
+    spec.footer = "VIDEO may be - for standard input. Exit status: 0 when written, 1 when the file failed, 2 for a "
+                  "usage error. Full documentation: man tessivar-cli";
     return spec;
 }
 
@@ -265,6 +269,15 @@ const std::vector<const CommandSpec *> &commandSpecs()
         return pointers;
     }();
     return all;
+}
+
+std::string commandNames()
+{
+    std::string names;
+    const auto &all = commandSpecs();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i]->name);
+    return names;
 }
 
 const CommandSpec *commandSpec(std::string_view name)

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,3 +13,5 @@ const CommandSpec &programSpec();
 const std::vector<const CommandSpec *> &commandSpecs();
 // The command of that name, or none.
 const CommandSpec *commandSpec(std::string_view name);
+// "info, frames, ... or report".
+std::string commandNames();

@@ -22,4 +22,6 @@ std::uint64_t decimalArgument(const std::string &name, std::string_view text, st
 // A byte offset or a byte count: decimal as above, or hexadecimal digits
 // (either case) after "0x" ("0x20c24"). Anything else, or a value outside
 // [least, most], is a UsageError as above.
-std::uint64_t offsetArgument(const std::string &name, std::string_view text, std::uint64_t least, std::uint64_t most);
+// A word that stands for a number too ("all") is named in the error.
+std::uint64_t offsetArgument(const std::string &name, std::string_view text, std::uint64_t least, std::uint64_t most,
+                             std::string_view word = {});

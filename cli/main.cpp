@@ -51,8 +51,7 @@ int run(const std::vector<std::string> &args, std::string &command)
         return runProgramOptions(args);
     const CommandSpec *spec = commandSpec(args.front());
     if (!spec)
-        throw UsageError("'" + escapedForTerminal(args.front())
-                         + "' is not a command: info, frames, extract, dump, plot, check or report");
+        throw UsageError("'" + escapedForTerminal(args.front()) + "' is not a command: " + commandNames());
     command = args.front();
     const CommandLine line = parseCommandLine(*spec, {args.begin() + 1, args.end()});
     if (line.has("help")) {

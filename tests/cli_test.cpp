@@ -741,7 +741,7 @@ TEST(CliDump, UsageErrors)
         {{"-o", "x.bin", "good.avf", "1"}, "-o goes with --raw"},
         {{"--raw", "-C", "-o", "x.bin", "good.avf", "1"}, "--raw writes the bytes themselves, not the lines of -C"},
         {{"-n", "al", "good.avf", "1"},
-         "--bytes: 'al' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+         "--bytes: 'al' is not all or a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
         {{"--at", "0x", "good.avf"},
          "--at: '0x' is not a whole number from 0 to 4294967295, in decimal or in hex after 0x"},
         {{"--at", "0x1g", "good.avf"},
@@ -890,8 +890,8 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"dump", "good.avf", "0x1"}, "", "FRAME: '0x1' is not a whole number from 0 to 4294967295"},
         {{"dump", "good.avf", "18446744073709551616"}, "",
          "FRAME: '18446744073709551616' is not a whole number from 0 to 4294967295"},
-        {{"dump", "-n", "0", "good.avf", "0"}, "", "--bytes: '0' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
-        {{"dump", "-n", "+5", "good.avf", "0"}, "", "--bytes: '+5' is not a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+        {{"dump", "-n", "0", "good.avf", "0"}, "", "--bytes: '0' is not all or a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
+        {{"dump", "-n", "+5", "good.avf", "0"}, "", "--bytes: '+5' is not all or a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
         {{"extract", "-j", "abc", "good.avf"}, "", "--jobs: 'abc' is not a whole number from 1 to 256"},
         {{"extract", "-j", "", "good.avf"}, "", "--jobs: '' is not a whole number from 1 to 256"},
         {{"extract", "-j", "257", "good.avf"}, "", "--jobs: '257' is not a whole number from 1 to 256"},
@@ -907,6 +907,11 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"extract", "good.avf", "-o"}, "", "option requires an argument -- 'o'"},
         {{"extract", "good.avf", "--output-dir"}, "", "option '--output-dir' requires an argument"},
         {{"extract", "-"}, "", "standard input (-) has no name to give its WAV file"},
+        {{"check", "-0", "good.avf"}, "", "-0 goes with --files-from"},
+        {{"check", "--files-from="}, "", "--files-from: an empty name is no list"},
+        {{"extract", "-o", "", "good.avf"}, "", "--output-dir: an empty name is no folder"},
+        {{"dump", "-n", "ALL", "good.avf", "0"}, "",
+         "--bytes: 'ALL' is not all or a whole number from 1 to 2147483647, in decimal or in hex after 0x"},
         {{"report", "good.avf"}, "", "missing --output PAGE"},
         {{"dump"}, "", "missing operand"},
         {{"dump", "good.avf"}, "", "give one of FRAME, --at, --header or --lead-in"},
@@ -1089,27 +1094,29 @@ TEST(CliExtract, ADryRunSaysWhatTheRunDoesAndWritesNothing)
     dryArgs.insert(dryArgs.end(), files.begin(), files.end());
     realArgs.insert(realArgs.end(), files.begin(), files.end());
 
-    // Refusals and failures in the run's own words, in the order given.
-    const std::string said =
-        errorLine("nosig.avf", "invalid file!")
-        + errorLine("clip.AVF", "Not written: an earlier file of this run has the same sound file.")
-        + errorLine("cut.avf", "written; the last frame is cut") + errorLine("locked/x.wav", "Permission denied.")
-        + errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
-        + errorLine("missing.avf", "File not found.");
+    // Refusals and failures in the run's own words, in the order given; the
+    // warning of a cut frame says what the run would do.
+    const auto said = [](const std::string &cutWarning) {
+        return errorLine("nosig.avf", "invalid file!")
+             + errorLine("clip.AVF", "Not written: an earlier file of this run has the same sound file.")
+             + errorLine("cut.avf", cutWarning) + errorLine("locked/x.wav", "Permission denied.")
+             + errorLine("song.WAV", "Not written: the sound file would replace the video file itself.")
+             + errorLine("missing.avf", "File not found.");
+    };
 
     const auto before = treeOf(dir.path());
     const CliRun dry = folder.run(dryArgs, asUser);
     EXPECT_EQ(dry.status, 1);
     EXPECT_EQ(dry.out, "good.wav: would be written\nalready.wav: already there\nclip.wav: would be written\n"
                        "cut.wav: would be written\ncaf\xE9 intro.wav: would be written\nmore.wav: would be written\n");
-    EXPECT_EQ(dry.err, said + "5 to write, 1 already there, 5 failed (dry run)\n");
+    EXPECT_EQ(dry.err, said("would be written; the last frame is cut") + "5 to write, 1 already there, 5 failed (dry run)\n");
     EXPECT_EQ(treeOf(dir.path()), before);
 
     const CliRun real = folder.run(realArgs, asUser);
     ::chmod(dir.file("locked").c_str(), 0755);
     EXPECT_EQ(real.status, 1);
     EXPECT_EQ(real.out, "");
-    EXPECT_EQ(real.err, said + "5 written, 1 already there, 5 failed\n");
+    EXPECT_EQ(real.err, said("written; the last frame is cut") + "5 written, 1 already there, 5 failed\n");
     const auto after = treeOf(dir.path());
     EXPECT_EQ(added(before, after),
               (std::vector<std::string>{"caf\xE9 intro.wav", "clip.wav", "cut.wav", "good.wav", "more.wav"}));

@@ -105,7 +105,8 @@ private slots:
         const PlotView view = plots->view();
         QVERIFY(view.to > view.from);
         QVERIFY(view.from <= 6 + 30 / 15.0 && 6 + 31 / 15.0 <= view.to + 1e-9);
-        QVERIFY(overview->readout()->text().startsWith("frame 30 @ "));
+        // Its time as the report page writes a duration.
+        QCOMPARE(overview->readout()->text(), QString::fromUtf8("frame 30 @ 196751 \u00B7 2139 bytes \u00B7 0:08.0"));
     }
 
     void goToFindsAFrameByNumberOrOffset_data()

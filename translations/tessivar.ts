@@ -72,7 +72,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Type a frame number, or a file offset in decimal or after 0x.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,7 +82,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,12 +125,12 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+4"/>
         <location line="+109"/>
-        <location line="+212"/>
+        <location line="+225"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-311"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,7 +210,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,7 +225,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>Go to: byte %1 is %2 bytes into frame %3, past the %4 shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -361,7 +361,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+57"/>
+        <location filename="../ui/plot_painting.cpp" line="+62"/>
         <source>frame size (bytes)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -371,7 +371,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+46"/>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>

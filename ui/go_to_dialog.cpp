@@ -43,5 +43,6 @@ void GoToDialog::accept()
         return;
     }
     frame_ = answer.frame;
+    offset_ = answer.offset;
     QDialog::accept();
 }

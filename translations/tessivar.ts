@@ -125,12 +125,12 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+4"/>
         <location line="+109"/>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-313"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,7 +225,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Go to: byte %1 is %2 bytes into frame %3, past the %4 shown</source>
         <translation type="unfinished"></translation>
     </message>

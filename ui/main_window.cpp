@@ -165,7 +165,7 @@ MainWindow::MainWindow(QWidget *parent)
     verdict_->setGeometry(188, 0, 200, 151);
     verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict_->setWordWrap(true);
-    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setTextFormat(Qt::RichText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->setAccessibleDescription(tr("What is wrong with the file, as tessivar-cli check says it"));
 
@@ -265,6 +265,7 @@ void MainWindow::loadFile(const std::string &path)
     statusLine_->clearNow();
     headerText_->clear();
     verdict_->clear();
+    verdict_->setAccessibleName(QString());
     frameModel_->showFrames(nullptr);
     extractButton_->setEnabled(false);
     // The dump shows bytes of the file loaded before: they go with it.
@@ -321,8 +322,20 @@ void MainWindow::showVerdict()
     QStringList lines;
     for (const Problem &problem : problemsOf(*file_))
         lines << shownProblem(problem);
-    verdict_->setText(lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n')));
-    announce(verdict_->text());
+    const QString said = lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n'));
+    // Several problems: one a line, each after a bullet with its wrapped
+    // words under its own first word, so that one is told from the next.
+    QString shown = said.toHtmlEscaped();
+    if (lines.size() > 1) {
+        shown = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+        for (const QString &line : lines)
+            shown += QStringLiteral("<tr><td>\u2022&nbsp;</td><td style=\"padding-bottom: 3px\">%1</td></tr>")
+                         .arg(line.toHtmlEscaped());
+        shown += QStringLiteral("</table>");
+    }
+    verdict_->setText(shown);
+    verdict_->setAccessibleName(said);
+    announce(said);
 }
 
 void MainWindow::announce(const QString &text)

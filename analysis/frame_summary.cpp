@@ -1,6 +1,7 @@
 #include "frame_summary.h"
 
 #include "counted.h"
+#include "duration_text.h"
 #include "extraction_plan.h"
 #include "file_check.h"
 #include "platform/app_error.h"
@@ -162,9 +163,9 @@ MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal)
 {
     char text[256];
-    std::snprintf(text, sizeof text, " listed (%u announced, %llu found) \xC2\xB7 %.1f s", summary.framesAnnounced,
-                  static_cast<unsigned long long>(summary.markersFound), summary.durationSeconds);
-    std::string line = counted(summary.framesFound, "frame", "frames") + text;
+    std::snprintf(text, sizeof text, " listed (%u announced, %llu found) \xC2\xB7 ", summary.framesAnnounced,
+                  static_cast<unsigned long long>(summary.markersFound));
+    std::string line = counted(summary.framesFound, "frame", "frames") + text + durationText(summary.durationSeconds);
     if (summary.framesFound > 0) {
         std::snprintf(text, sizeof text, " \xC2\xB7 frame sizes %u to %u bytes, median %u", summary.smallestFrame,
                       summary.largestFrame, summary.medianFrame);

@@ -72,6 +72,6 @@ FrameSummary summarize(const LoadedFile &state, const SummaryBuckets &buckets = 
 MinMax frameSizeExtremes(const FrameSummary &summary, std::size_t from, std::size_t to);
 MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::size_t from, std::size_t to);
 
-// "90 frames listed (90 announced, 90 found) · 12.0 s · frame sizes 1599 to 3198 bytes, median 1599",
+// "90 frames listed (90 announced, 90 found) · 0:12.0 · frame sizes 1599 to 3198 bytes, median 1599",
 // and the refusal as said (refusalText, or the window's words), if any.
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal);

@@ -2,10 +2,10 @@
 
 #include "file_checks.h"
 #include "analysis/counted.h"
+#include "analysis/duration_text.h"
 #include "platform/utf8_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -157,19 +157,6 @@ document.querySelectorAll("#files th[data-sort-as]").forEach(function (header) {
 )";
 
 } // namespace
-
-std::string durationText(double seconds)
-{
-    const long long tenths = std::llround(std::max(seconds, 0.0) * 10);
-    char text[48];
-    if (tenths < 36000) {
-        std::snprintf(text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
-    } else {
-        const long long whole = std::llround(seconds);
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
-    }
-    return text;
-}
 
 CataloguePage::CataloguePage(std::string pageFolder, std::string workingFolder)
     : pageFolder_(std::move(pageFolder)), workingFolder_(std::move(workingFolder))

@@ -7,9 +7,6 @@
 
 struct FileCheck;
 
-// A duration as people read it: "0:08.0", "12:03.4", past an hour "1:06:46".
-std::string durationText(double seconds);
-
 // report's page: a row a file with check's verdict and a small picture, a
 // summary of the problems by code whose links show only the rows of a code,
 // and headers that sort where scripts run. It needs no other file.

@@ -34,10 +34,14 @@ std::optional<std::uint64_t> digitsIn(std::string_view text, unsigned base, std:
 
 } // namespace
 
+bool writtenInHex(std::string_view text)
+{
+    return text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
 std::optional<std::uint64_t> wholeNumberIn(std::string_view text, NumberBase base, std::uint64_t least,
                                            std::uint64_t most)
 {
-    const bool hex = base == NumberBase::DecimalOrHex && text.size() > 1 && text[0] == '0'
-                  && (text[1] == 'x' || text[1] == 'X');
+    const bool hex = base == NumberBase::DecimalOrHex && writtenInHex(text);
     return hex ? digitsIn(text.substr(2), 16, least, most) : digitsIn(text, 10, least, most);
 }

@@ -60,8 +60,9 @@ check("the program is on the AT-SPI bus", app is not None)
 if app is None:
     sys.exit(1)
 frame = wait_for(lambda: app.getChildAtIndex(0) if app.childCount else None)
-check("the main window is a frame named Tessivar",
-      frame is not None and frame.getRoleName() == "frame" and frame.name == "Tessivar",
+title = os.path.basename(video) + " \u2014 Tessivar"
+check("the main window is a frame named after its file",
+      frame is not None and frame.getRoleName() == "frame" and wait_for(lambda: frame.name == title, 10),
       frame and (frame.getRoleName(), frame.name))
 
 header = wait_for(lambda: named(frame, "File header"))
@@ -102,7 +103,7 @@ check("the text tells the marker apart", "marker: bytes 5 to 28 of the frame" in
 
 # Keys go to the window with the X input focus; with no window manager to
 # give it, the test gives it.
-subprocess.run(["xdotool", "search", "--name", "^Tessivar$", "windowfocus", "--sync"], check=False)
+subprocess.run(["xdotool", "search", "--name", "Tessivar$", "windowfocus", "--sync"], check=False)
 time.sleep(0.5)
 
 # Ctrl+E: the WAV file is written, and a notification says so.
@@ -114,5 +115,20 @@ notice = wait_for(lambda: next((n for n in walk(frame) if n.getRoleName() == "no
                                 and n.name.startswith("Written")), None), 10)
 check("a notification says the WAV file was written",
       notice is not None and notice.name == "Written " + os.path.basename(wav), notice and notice.name)
+written = "Written " + os.path.basename(wav)
+line = wait_for(lambda: next((n for n in walk(frame) if n.getRoleName() == "label" and n.name == written), None), 5)
+check("the line right of Play says so too", line is not None,
+      [(n.getRoleName(), n.name) for n in walk(frame) if n.getRoleName() == "label"])
+
+# F6 from the list to the bytes: the readout under them tells of the byte
+# under the cursor, frame 1's first.
+subprocess.run(["xdotool", "key", "F6"], check=False)
+told = f"byte {offset} (0x{offset:X}), offset 0 in frame 1: 0x{data[offset]:02X} = {data[offset]}"
+readout = wait_for(lambda: next((n for n in walk(frame) if n.getRoleName() == "label" and n.name.startswith("byte ")),
+                                None), 5)
+check("the byte readout is a label that names the byte", readout is not None and readout.name.startswith(told),
+      readout and readout.name)
+check("it names the wider values from there too", readout is not None and "little-endian from here: 16-bit 0x" in readout.name,
+      readout and readout.name)
 
 sys.exit(1 if failures else 0)

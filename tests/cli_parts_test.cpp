@@ -1,7 +1,6 @@
 // Parts of tessivar-cli that a run of the program cannot reach at will.
 #include "avf_bytes.h"
 #include "temp_dir.h"
-#include "cli/catalogue_page.h"
 #include "cli/loaded_file_reader.h"
 #include "cli/ordered_batch.h"
 #include "cli/run_inputs.h"
@@ -158,18 +157,6 @@ TEST(FileList, NamesAreLinesOrNulEndedWithTheirBytesKept)
     };
     for (const auto &c : cases)
         EXPECT_EQ(namesInList(c.list, c.nullEnded), c.names) << c.what;
-}
-
-TEST(CataloguePage, DurationsReadAsMinutesAndSeconds)
-{
-    const struct {
-        double seconds;
-        const char *text;
-    } cases[] = {{0, "0:00.0"},         {8, "0:08.0"},         {6.0667, "0:06.1"},    {59.96, "1:00.0"},
-                 {723.44, "12:03.4"},   {3599.94, "59:59.9"},  {3599.96, "1:00:00"}, {4006.0, "1:06:46"},
-                 {36000.4, "10:00:00"}, {-1, "0:00.0"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
 }
 
 // Bytes the load did not keep are read from the file again only while it is

@@ -160,3 +160,17 @@ TEST(FileCheck, SoundTooLongForAWavFile)
     state.markers.tested = 2000000;
     EXPECT_EQ(said(), (Said{{"frames-missing", "2922000 frames announced, 2000000 found"}}));
 }
+
+TEST(FrameSummary, SummaryLineWritesTheDurationAsTheReportPageDoes)
+{
+    // 16000 frames: 6 s of lead-in and 1066.7 s of frames.
+    FrameSummary summary;
+    summary.framesAnnounced = summary.framesFound = 16000;
+    summary.markersFound = 16000;
+    summary.durationSeconds = LeadInSeconds + 16000 / FramesPerSecond;
+    summary.smallestFrame = summary.medianFrame = summary.largestFrame = 2139;
+    EXPECT_EQ(summaryLine(summary, ""), "16000 frames listed (16000 announced, 16000 found) \xC2\xB7 17:52.7 \xC2\xB7 "
+                                        "frame sizes 2139 to 2139 bytes, median 2139");
+    summary.durationSeconds = 4006;
+    EXPECT_NE(summaryLine(summary, "").find("\xC2\xB7 1:06:46 \xC2\xB7"), std::string::npos);
+}

@@ -30,7 +30,7 @@ for signal in TERM INT HUP; do
     DISPLAY=$display QT_QPA_PLATFORM=xcb env --default-signal=INT,HUP "$program" "$tmp/videos/clip.avf" \
         2> "$tmp/window.log" &
     window_pid=$!
-    window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Tessivar$' | head -n1)
+    window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name 'Tessivar$' | head -n1)
     if [ -z "$window" ]; then
         fail "no window"
         kill -KILL "$window_pid"; wait "$window_pid"

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(overview);
         QCOMPARE(overview->windowTitle(), QString::fromUtf8("Overview \u2014 twice.avf"));
         QCOMPARE(overview->findChild<QLabel *>("summaryLine")->text(),
-                 QString::fromUtf8("10 frames listed (10 announced, 10 found) \u00B7 6.7 s \u00B7 frame sizes 4000 to 8000 bytes, median 4000"));
+                 QString::fromUtf8("10 frames listed (10 announced, 10 found) \u00B7 0:06.7 \u00B7 frame sizes 4000 to 8000 bytes, median 4000"));
         const QImage plot = overview->sizePlot()->grab().toImage();
         std::map<int, int> heights; // bar height -> columns of it
         for (int x = 0; x < plot.width(); ++x) {

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "ui/file_loader.h"
+#include "ui/status_line.h"
 
 #include <QProgressBar>
 
@@ -127,6 +128,10 @@ private slots:
         expectEmptyWindow();
         QVERIFY(!bar()->isVisible());
         QVERIFY(boxes_->take().isEmpty());
+        // No box, but a line that says what became of the load.
+        QCOMPARE(window_->statusLine()->text(), QString("Cancelled"));
+        QCOMPARE(accessible("notice")->text(QAccessible::Name), QString("Cancelled"));
+        QCOMPARE(window_->windowTitle(), QString("Tessivar"));
     }
 
     void aSecondDropReplacesALoadUnderWay()
@@ -139,6 +144,9 @@ private slots:
         QCOMPARE(listEntries().size(), 2);
         QVERIFY(QString::fromStdString(window_->loadedFile().fileName).endsWith("/second.avf"));
         QVERIFY(boxes_->take().isEmpty());
+        // The first was called off by the user's new choice, not cancelled.
+        QCOMPARE(window_->statusLine()->text(), QString());
+        QCOMPARE(window_->windowTitle(), QString::fromUtf8("second.avf \u2014 Tessivar"));
     }
 
     void aFileChangedWhileItIsReadIsRefused()

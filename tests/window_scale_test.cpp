@@ -1,6 +1,6 @@
 // The window on a screen scaled by 2 (QT_SCALE_FACTOR=2): the client area,
 // its controls and the dump all scale together, and the dump is drawn at
-// device size rather than enlarged.
+// device size rather than enlarged; Go to's words are whole.
 #include "avf_bytes.h"
 #include "temp_dir.h"
 #include "window_driver.h"
@@ -8,10 +8,14 @@
 #include "ui/canvas.h"
 #include "ui/file_loader.h"
 #include "ui/fonts.h"
+#include "ui/go_to_dialog.h"
 #include "ui/main_window.h"
 #include "video/loaded_file.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QListView>
 #include <QtTest>
 
@@ -78,6 +82,25 @@ private slots:
         for (int y = 400; y < 432; ++y)
             inkedRows += inked(image, QRect(0, y, 44, 1), background);
         QVERIFY2(inkedRows >= 16, qPrintable(QString("%1 rows").arg(inkedRows)));
+    }
+
+    void goToSaysWhyInWholeLines()
+    {
+        // Nothing loaded: every offset is refused, in words that wrap.
+        const LoadedFile none;
+        GoToDialog dialog(none);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *typed : {"abc", "12"}) {
+            dialog.offsetChoice()->setChecked(true);
+            dialog.field()->setText(typed);
+            dialog.accept();
+            const QLabel *problem = dialog.problem();
+            QVERIFY(!problem->text().isEmpty());
+            QVERIFY2(problem->height() >= problem->heightForWidth(problem->width()),
+                     qPrintable(QString("%1 px for %2").arg(problem->height()).arg(problem->heightForWidth(problem->width()))));
+            QVERIFY(dialog.rect().contains(problem->geometry()));
+        }
     }
 };
 

@@ -4,11 +4,16 @@
 
 #include "analysis/frame_summary.h"
 #include "ui/go_to.h"
+#include "ui/go_to_dialog.h"
 #include "ui/overview_plots.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 class WindowVerdictTest : public WindowFixture {
     Q_OBJECT
@@ -56,7 +61,29 @@ private slots:
             {"cut", QString::fromStdString(dir_->write("cut.avf", firstBytes(synthVideo(3, 3), 137328)))},
         };
         drop({files.at(file)});
-        QCOMPARE(verdictLabel()->text(), verdict);
+        // Shown a problem a line: two or more each in a row of their own,
+        // after a bullet, so that a wrapped one does not run into the next.
+        QTextDocument shown;
+        shown.setHtml(verdictLabel()->text());
+        const QStringList problems = verdict.split('\n');
+        const QList<QTextFrame *> frames = shown.rootFrame()->childFrames();
+        auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.first());
+        if (problems.size() == 1) {
+            QVERIFY(!table);
+            QCOMPARE(shown.toPlainText(), verdict);
+        } else {
+            QVERIFY(table);
+            QCOMPARE(table->rows(), int(problems.size()));
+            for (int row = 0; row < table->rows(); ++row) {
+                const auto cellText = [&](int column) {
+                    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+                    cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    return cursor.selectedText();
+                };
+                QCOMPARE(cellText(0), QString::fromUtf8("\u2022\u00A0"));
+                QCOMPARE(cellText(1), problems[row]);
+            }
+        }
         QVERIFY(verdictLabel()->geometry().left() >= 181 && verdictLabel()->geometry().right() < 390);
         // A screen reader reads it, and is told it after the load.
         QCOMPARE(accessible("verdict")->text(QAccessible::Name), verdict);
@@ -66,6 +93,7 @@ private slots:
         drop({QString::fromStdString(dir_->write("notes.txt", "not a video"))});
         QCOMPARE(boxes_->take().size(), 1);
         QCOMPARE(verdictLabel()->text(), QString());
+        QCOMPARE(accessible("verdict")->text(QAccessible::Name), QString());
     }
 
     void theOverviewMarksProblemsAndReadsOutItsCursor()
@@ -105,7 +133,36 @@ private slots:
         const PlotView view = plots->view();
         QVERIFY(view.to > view.from);
         QVERIFY(view.from <= 6 + 30 / 15.0 && 6 + 31 / 15.0 <= view.to + 1e-9);
-        QVERIFY(overview->readout()->text().startsWith("frame 30 @ "));
+        // Its time as the report page writes a duration.
+        QCOMPARE(overview->readout()->text(), QString::fromUtf8("frame 30 @ 196751 \u00B7 2139 bytes \u00B7 0:08.0"));
+    }
+
+    void theOverviewsCursorIsToldFromTheMarksByColourAndShape()
+    {
+        // Frame 0 is marked; the cursor goes on frame 1.
+        drop({fileWith("early.avf", 2, 140000, {600, 1000})});
+        OverviewWindow *overview = openOverview();
+        QVERIFY(overview);
+        select(1);
+        QCOMPARE(overview->cursorFrame(), std::optional<std::size_t>(1));
+        const QImage plots = overview->sizePlot()->grab().toImage();
+        const PlotModel m = plotModel(*overview->summary(), window_->loadedFile(), overview->sizePlot()->width(),
+                                      overview->sizePlot()->height(), false);
+        QCOMPARE(m.marks.size(), std::size_t(1));
+        const int y = int(m.sound.top + m.sound.height / 4); // above the flat waveform
+        const QColor mark = plots.pixelColor(int(m.marks[0].x + m.marks[0].width / 2), y);
+        const double x0 = m.xOf(6.0 + 1 / 15.0);
+        const double x1 = m.xOf(6.0 + 2 / 15.0);
+        const QColor cursor = plots.pixelColor(int((x0 + x1) / 2), y);
+        // Red against blue: apart for red-green colour blindness too.
+        QVERIFY2(mark.red() > mark.blue() + 60, qPrintable(mark.name()));
+        QVERIFY2(cursor.blue() > cursor.red() + 30, qPrintable(cursor.name()));
+        // And by shape: a dark notch on top of each plot over the cursor,
+        // none over the mark.
+        for (const PlotBox *box : {&m.sizes, &m.sound}) {
+            QVERIFY(plots.pixelColor(int((x0 + x1) / 2), int(box->top + 2)).lightness() < 60);
+            QVERIFY(plots.pixelColor(int(m.marks[0].x + m.marks[0].width / 2), int(box->top + 2)).lightness() > 100);
+        }
     }
 
     void goToFindsAFrameByNumberOrOffset_data()
@@ -124,8 +181,12 @@ private slots:
                                                  << "No frame holds offset 12: the first frame starts at 132581.";
         QTest::newRow("past the file") << "0xFFFFFF" << true << -1
                                        << "No frame holds offset 16777215: the file has 138998 bytes.";
-        QTest::newRow("not a number") << "-1" << false << -1
-                                      << "Type a frame number, or a file offset in decimal or after 0x.";
+        // The command line's rule for a typed number, no other: each of these
+        // is no number.
+        for (const char *typed : {"-1", "+2", "0x", "0x0x10", "0x+10", "0x 10", "1 2", "18446744073709551616"})
+            QTest::newRow(typed) << typed << true << -1
+                                 << "Type a frame number, or a file offset in decimal or after 0x.";
+        QTest::newRow("spaces around") << " 2 " << false << 2 << "";
     }
 
     void goToFindsAFrameByNumberOrOffset()
@@ -168,6 +229,26 @@ private slots:
         QCOMPARE(list()->currentIndex().row(), 4);
         QTest::keyClicks(list(), "0");
         QCOMPARE(list()->currentIndex().row(), 40);
+    }
+
+    void goToSaysWhyInWholeLines()
+    {
+        drop({goodFile("clip.avf", 3)});
+        GoToDialog dialog(window_->loadedFile(), window_.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *typed : {"abc", "0xFFFFFF"}) {
+            dialog.offsetChoice()->setChecked(true);
+            dialog.field()->setText(typed);
+            dialog.accept();
+            QVERIFY(dialog.isVisible());
+            // The words wrap at the dialog's width; every line of them shows.
+            const QLabel *problem = dialog.problem();
+            QVERIFY(problem->text().startsWith(typed == QString("abc") ? "Type a frame number" : "No frame holds offset"));
+            QVERIFY2(problem->height() >= problem->heightForWidth(problem->width()),
+                     qPrintable(QString("%1 px for %2").arg(problem->height()).arg(problem->heightForWidth(problem->width()))));
+            QVERIFY(dialog.rect().contains(problem->geometry()));
+        }
     }
 
     void theKeysAreShownAndShiftF10OpensTheListsMenu()

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ByteReadout</name>
+    <message>
+        <location filename="../ui/byte_readout.cpp" line="+39"/>
+        <source>%1 = %2, signed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>byte %1 (%2), frame %3 + %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-bit %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1-bit: runs past the bytes shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>byte %1 (%2), offset %3 in frame %4: %5; little-endian from here: %6, %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../app/command_line.cpp" line="+12"/>
@@ -44,12 +72,12 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Type a frame number, or a file offset in decimal or after 0x.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>No frame holds offset %1: the file has %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -85,7 +113,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="+101"/>
+        <location filename="../ui/main_window.cpp" line="+103"/>
         <source>Extract Audio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,13 +124,13 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+93"/>
-        <location line="+183"/>
+        <location line="+109"/>
+        <location line="+227"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-313"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,12 +150,22 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>What is wrong with the file, as tessivar-cli check says it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>What the window has just done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>File header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,27 +210,37 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+9"/>
+        <source>%1 — Tessivar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>No problems found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+54"/>
+        <source>Go to: byte %1 is %2 bytes into frame %3, past the %4 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>No sound output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Play (Space)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,12 +250,12 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>Written %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+80"/>
         <source>Open a video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -220,7 +268,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>OverviewPlots</name>
     <message>
-        <location filename="../ui/overview_plots.cpp" line="+16"/>
+        <location filename="../ui/overview_plots.cpp" line="+17"/>
         <source>No file loaded</source>
         <translation type="unfinished"></translation>
     </message>
@@ -246,7 +294,7 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+11"/>
-        <source>frame %1 @ %2 · %3 bytes · %4 s</source>
+        <source>frame %1 @ %2 · %3 bytes · %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -313,7 +361,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+57"/>
+        <location filename="../ui/plot_painting.cpp" line="+62"/>
         <source>frame size (bytes)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -323,7 +371,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+46"/>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>

@@ -25,6 +25,7 @@ void DumpView::showDump(const QString &text, const std::vector<int> &byteAt)
     QAccessibleTextUpdateEvent changed(this, 0, old, text_);
     QAccessible::updateAccessibility(&changed);
     update();
+    emit cursorChanged();
 }
 
 void DumpView::clear()
@@ -40,10 +41,10 @@ int DumpView::caretOffset() const
 void DumpView::setCaretOffset(int offset)
 {
     const auto after = std::upper_bound(byteAt_.begin(), byteAt_.end(), offset);
-    moveCursorTo(after == byteAt_.begin() ? 0 : static_cast<int>(after - byteAt_.begin()) - 1);
+    setCursorByte(after == byteAt_.begin() ? 0 : static_cast<int>(after - byteAt_.begin()) - 1);
 }
 
-void DumpView::moveCursorTo(int byte)
+void DumpView::setCursorByte(int byte)
 {
     if (byteAt_.empty())
         return;
@@ -56,6 +57,7 @@ void DumpView::moveCursorTo(int byte)
     update(cellRect(cursor_));
     QAccessibleTextCursorEvent caret(this, caretOffset());
     QAccessible::updateAccessibility(&caret);
+    emit cursorChanged();
 }
 
 QRect DumpView::cellRect(int byte) const
@@ -75,12 +77,12 @@ void DumpView::paintEvent(QPaintEvent *)
 void DumpView::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Left: moveCursorTo(cursor_ - 1); break;
-    case Qt::Key_Right: moveCursorTo(cursor_ + 1); break;
-    case Qt::Key_Up: moveCursorTo(cursor_ - DumpColumns); break;
-    case Qt::Key_Down: moveCursorTo(cursor_ + DumpColumns); break;
-    case Qt::Key_Home: moveCursorTo(0); break;
-    case Qt::Key_End: moveCursorTo(static_cast<int>(byteAt_.size()) - 1); break;
+    case Qt::Key_Left: setCursorByte(cursor_ - 1); break;
+    case Qt::Key_Right: setCursorByte(cursor_ + 1); break;
+    case Qt::Key_Up: setCursorByte(cursor_ - DumpColumns); break;
+    case Qt::Key_Down: setCursorByte(cursor_ + DumpColumns); break;
+    case Qt::Key_Home: setCursorByte(0); break;
+    case Qt::Key_End: setCursorByte(static_cast<int>(byteAt_.size()) - 1); break;
     default: QWidget::keyPressEvent(event); return;
     }
 }
@@ -88,7 +90,7 @@ void DumpView::keyPressEvent(QKeyEvent *event)
 void DumpView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    moveCursorTo(at.y() / DumpRowHeight * DumpColumns + at.x() / DumpColumnWidth);
+    setCursorByte(at.y() / DumpRowHeight * DumpColumns + at.x() / DumpColumnWidth);
     QWidget::mousePressEvent(event);
 }
 
@@ -96,10 +98,12 @@ void DumpView::focusInEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusInEvent(event);
+    emit cursorChanged();
 }
 
 void DumpView::focusOutEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusOutEvent(event);
+    emit cursorChanged();
 }

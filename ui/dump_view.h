@@ -26,6 +26,15 @@ public:
     int caretOffset() const;
     // Moves the cursor to the byte the text has at offset, or the nearest before.
     void setCaretOffset(int offset);
+    // Moves the cursor to byte i of the frame (the last shown, past them).
+    void setCursorByte(int byte);
+    // How many of the frame's bytes are shown.
+    int shownBytes() const { return static_cast<int>(byteAt_.size()); }
+
+signals:
+    // The cursor moved, or stands on a new frame's first byte, or the focus
+    // came or went: what tells of the byte under it is out of date.
+    void cursorChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,7 +44,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void moveCursorTo(int byte);
     QRect cellRect(int byte) const;
 
     QString text_;

@@ -1,9 +1,9 @@
 #include "go_to.h"
 
+#include "platform/number_text.h"
 #include "video/loaded_file.h"
 
 #include <QCoreApplication>
-
 
 namespace {
 
@@ -17,31 +17,37 @@ QString fileHas(std::size_t frames)
     return frames == 1 ? GoToTexts::tr("The file has 1 frame.") : GoToTexts::tr("The file has %1 frames.").arg(frames);
 }
 
+// No frame, and why.
+GoToAnswer noFrame(const QString &problem)
+{
+    return {std::nullopt, problem, std::nullopt};
+}
+
 } // namespace
 
 GoToAnswer goTo(const QString &typed, bool offset, const LoadedFile &file)
 {
-    const QString text = typed.trimmed();
-    const bool hex = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
-    bool ok = false;
-    const qulonglong value = hex ? text.mid(2).toULongLong(&ok, 16) : text.toULongLong(&ok, 10);
-    // Digits, or hex digits after 0x: no sign, no spaces between.
-    const bool plain = !text.isEmpty() && text.front() != QLatin1Char('+');
-    if (!ok || !plain)
-        return {std::nullopt, GoToTexts::tr("Type a frame number, or a file offset in decimal or after 0x.")};
+    // Digits, or hex digits after 0x, which is always an offset: no sign, no
+    // spaces between.
+    const std::string text = typed.trimmed().toStdString();
+    const bool hex = writtenInHex(text);
+    const std::optional<std::uint64_t> typedValue = wholeNumberIn(text, NumberBase::DecimalOrHex);
+    if (!typedValue)
+        return noFrame(GoToTexts::tr("Type a frame number, or a file offset in decimal or after 0x."));
+    const std::uint64_t value = *typedValue;
     const std::size_t frames = file.framesFound;
     if (!offset && !hex) {
         if (value < frames)
-            return {static_cast<std::size_t>(value), {}};
-        return {std::nullopt, fileHas(frames)};
+            return {static_cast<std::size_t>(value), {}, std::nullopt};
+        return noFrame(fileHas(frames));
     }
     // The frame that holds an offset: the last one that starts at it or before.
     if (frames == 0)
-        return {std::nullopt, fileHas(0)};
+        return noFrame(fileHas(0));
     if (value >= file.fileSize)
-        return {std::nullopt, GoToTexts::tr("No frame holds offset %1: the file has %2 bytes.").arg(value).arg(file.fileSize)};
+        return noFrame(GoToTexts::tr("No frame holds offset %1: the file has %2 bytes.").arg(value).arg(file.fileSize));
     if (const std::optional<std::size_t> frame = listedFrameHolding(file, value))
-        return {*frame, {}};
-    return {std::nullopt,
-            GoToTexts::tr("No frame holds offset %1: the first frame starts at %2.").arg(value).arg(file.frameOffsets[0])};
+        return {*frame, {}, value};
+    return noFrame(
+        GoToTexts::tr("No frame holds offset %1: the first frame starts at %2.").arg(value).arg(file.frameOffsets[0]));
 }

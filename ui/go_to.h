@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 struct LoadedFile;
@@ -14,5 +15,7 @@ struct LoadedFile;
 struct GoToAnswer {
     std::optional<std::size_t> frame;
     QString problem;
+    // The offset asked for, when one was: the byte to show in the frame.
+    std::optional<std::uint64_t> offset;
 };
 GoToAnswer goTo(const QString &typed, bool offset, const LoadedFile &file);

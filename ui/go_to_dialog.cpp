@@ -37,11 +37,17 @@ void GoToDialog::accept()
     if (!answer.frame) {
         // Told where the keys are, and to a screen reader as it changes.
         problem_->setText(answer.problem);
+        // Tall enough for the text as it wraps at this width: the dialog was
+        // laid out for none, and a wrapped text would be cut at both ends.
+        layout()->activate();
+        if (heightForWidth(width()) > height())
+            resize(width(), heightForWidth(width()));
         field_->setAccessibleDescription(answer.problem);
         field_->selectAll();
         field_->setFocus();
         return;
     }
     frame_ = answer.frame;
+    offset_ = answer.offset;
     QDialog::accept();
 }

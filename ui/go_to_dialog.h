@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -19,6 +20,8 @@ public:
 
     // The frame chosen, once accepted.
     std::optional<std::size_t> frame() const { return frame_; }
+    // The file offset asked for, when the frame was found by one.
+    std::optional<std::uint64_t> offset() const { return offset_; }
     QLineEdit *field() const { return field_; }
     QRadioButton *offsetChoice() const { return byOffset_; }
     QLabel *problem() const { return problem_; }
@@ -33,4 +36,5 @@ private:
     QRadioButton *byOffset_;
     QLabel *problem_;
     std::optional<std::size_t> frame_;
+    std::optional<std::uint64_t> offset_;
 };

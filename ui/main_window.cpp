@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "byte_readout.h"
 #include "canvas.h"
 #include "dump_view.h"
 #include "error_box.h"
@@ -10,6 +11,7 @@
 #include "overview_window.h"
 #include "shown_problem.h"
 #include "sound_player.h"
+#include "status_line.h"
 #include "analysis/file_check.h"
 #include "analysis/sound_track.h"
 #include "layout/frame_dump.h"
@@ -119,6 +121,13 @@ MainWindow::MainWindow(QWidget *parent)
     dumpView_ = new DumpView(surface_);
     dumpView_->setObjectName(QStringLiteral("dumpView"));
     dumpView_->setGeometry(DumpLeft, DumpTop, DumpWidth, DumpHeight);
+    // The byte under the dump's cursor, in the free row under its 24 rows,
+    // while the dump has the focus.
+    byteReadout_ = new ByteReadout(surface_);
+    byteReadout_->setObjectName(QStringLiteral("byteReadout"));
+    byteReadout_->setGeometry(DumpLeft + 2, 585, DumpWidth - 4, 16);
+    byteReadout_->hide();
+    connect(dumpView_, &DumpView::cursorChanged, this, &MainWindow::updateByteReadout);
 
     // A load's progress and its Cancel button, over the dump's place, which
     // a load leaves empty; shown once a load has lasted a moment.
@@ -142,7 +151,10 @@ MainWindow::MainWindow(QWidget *parent)
     progressTick_ = new QTimer(this);
     progressTick_->setInterval(50);
     connect(progressTick_, &QTimer::timeout, this, &MainWindow::updateProgress);
-    connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::cancelLoad);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        cancelLoad();
+        tell(tr("Cancelled"));
+    });
     boxWhenFree_ = new QTimer(this);
     boxWhenFree_->setInterval(100);
     connect(boxWhenFree_, &QTimer::timeout, this, &MainWindow::tellWaiting);
@@ -153,13 +165,19 @@ MainWindow::MainWindow(QWidget *parent)
     verdict_->setGeometry(188, 0, 200, 151);
     verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict_->setWordWrap(true);
-    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setTextFormat(Qt::RichText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->setAccessibleDescription(tr("What is wrong with the file, as tessivar-cli check says it"));
 
     notice_ = new QWidget(this);
     notice_->setObjectName(QStringLiteral("notice"));
     notice_->setGeometry(0, 0, 1, 1);
+
+    // What happened, in the free room right of Play: up to three lines.
+    statusLine_ = new StatusLine(surface_);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setGeometry(198, 152, 190, 48);
+    statusLine_->setAccessibleDescription(tr("What the window has just done"));
 
     // For screen readers: what each control is.
     headerText_->setAccessibleName(tr("File header"));
@@ -243,13 +261,17 @@ MainWindow::~MainWindow()
 void MainWindow::loadFile(const std::string &path)
 {
     // Whatever comes of it, the window is emptied first.
+    setWindowTitle(QStringLiteral("Tessivar"));
+    statusLine_->clearNow();
     headerText_->clear();
     verdict_->clear();
+    verdict_->setAccessibleName(QString());
     frameModel_->showFrames(nullptr);
     extractButton_->setEnabled(false);
     // The dump shows bytes of the file loaded before: they go with it.
     surface_->setBrushColor(palette().color(QPalette::Window));
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
+    dumpBytes_.clear();
     dumpView_->clear();
     overview_->setFile(nullptr);
     player_->stop();
@@ -282,6 +304,8 @@ void MainWindow::loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile>
         return;
     }
     file_ = std::move(file);
+    // Two windows tell apart by their files in a task bar.
+    setWindowTitle(tr("%1 \u2014 Tessivar").arg(QFile::decodeName(nameOf(file_->fileName).c_str())));
     for (const std::string &line : headerLines(file_->header))
         headerText_->appendPlainText(QString::fromStdString(line));
     frameModel_->showFrames(file_);
@@ -298,8 +322,20 @@ void MainWindow::showVerdict()
     QStringList lines;
     for (const Problem &problem : problemsOf(*file_))
         lines << shownProblem(problem);
-    verdict_->setText(lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n')));
-    announce(verdict_->text());
+    const QString said = lines.isEmpty() ? tr("No problems found.") : lines.join(QLatin1Char('\n'));
+    // Several problems: one a line, each after a bullet with its wrapped
+    // words under its own first word, so that one is told from the next.
+    QString shown = said.toHtmlEscaped();
+    if (lines.size() > 1) {
+        shown = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+        for (const QString &line : lines)
+            shown += QStringLiteral("<tr><td>\u2022&nbsp;</td><td style=\"padding-bottom: 3px\">%1</td></tr>")
+                         .arg(line.toHtmlEscaped());
+        shown += QStringLiteral("</table>");
+    }
+    verdict_->setText(shown);
+    verdict_->setAccessibleName(said);
+    announce(said);
 }
 
 void MainWindow::announce(const QString &text)
@@ -310,15 +346,41 @@ void MainWindow::announce(const QString &text)
     QAccessible::updateAccessibility(&alert);
 }
 
+void MainWindow::tell(const QString &text)
+{
+    statusLine_->say(text);
+    announce(text);
+}
+
 void MainWindow::goToFrame()
 {
     if (frameModel_->rowCount() == 0 && !extractButton_->isEnabled())
         return; // nothing loaded
     GoToDialog dialog(*file_, this);
-    if (dialog.exec() == QDialog::Accepted && dialog.frame()) {
-        frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(*dialog.frame())));
+    if (dialog.exec() != QDialog::Accepted || !dialog.frame())
+        return;
+    // What the line said of an earlier Go to is out of date.
+    statusLine_->clearNow();
+    const std::size_t k = *dialog.frame();
+    frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(k)));
+    if (!dialog.offset() || dumpFrame_ != k || dumpBytes_.empty()) {
         frameList_->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    // An offset: the byte cursor on it when the dump shows it, or where it
+    // is when it does not.
+    const std::uint64_t into = *dialog.offset() - dumpOffset_;
+    if (into < dumpBytes_.size()) {
+        dumpView_->setCursorByte(static_cast<int>(into));
+        dumpView_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    frameList_->setFocus(Qt::OtherFocusReason);
+    tell(tr("Go to: byte %1 is %2 bytes into frame %3, past the %4 shown")
+             .arg(*dialog.offset())
+             .arg(into)
+             .arg(k)
+             .arg(dumpBytes_.size()));
 }
 
 void MainWindow::showListMenu()
@@ -386,17 +448,22 @@ void MainWindow::updatePlayButton()
 {
     const bool playing = player_->state() == SoundPlayer::State::Playing;
     playButton_->setText(playing ? tr("Pause") : tr("Play"));
-    // Why it cannot play: no output, or a sound that cannot be made (as
-    // Extract would say; a refusal of the WAV file's name is no reason).
-    QString why;
-    if (!player_->available())
-        why = tr("No sound output");
-    else if (track_ && track_->refusal())
-        why = shownRefusal(*track_->refusal());
+    const QString why = whyNoPlay();
     playButton_->setEnabled(track_ && why.isEmpty());
     playAction_->setEnabled(playButton_->isEnabled());
     playButton_->setToolTip(why.isEmpty() ? tr("Play (Space)") : why);
     playButton_->setAccessibleDescription(why.isEmpty() ? tr("Plays the sound from the selected frame on") : why);
+}
+
+QString MainWindow::whyNoPlay() const
+{
+    // No output, or a sound that cannot be made (as Extract would say; a
+    // refusal of the WAV file's name is no reason).
+    if (!player_->available())
+        return tr("No sound output");
+    if (track_ && track_->refusal())
+        return shownRefusal(*track_->refusal());
+    return {};
 }
 
 void MainWindow::setProgressDelay(int ms)
@@ -474,7 +541,7 @@ void MainWindow::extractAudio()
         BusyCursor busy;
         written = ::extractAudio(*file_);
     }
-    announce(tr("Written %1").arg(QFile::decodeName(nameOf(written).c_str())));
+    tell(tr("Written %1").arg(QFile::decodeName(nameOf(written).c_str())));
 }
 
 void MainWindow::showOverview()
@@ -510,6 +577,7 @@ void MainWindow::showSelectedFrame()
         overview_->setCursorFrame(std::nullopt);
         return; // nothing selected: nothing to read or draw
     }
+    dumpBytes_.clear();
     overview_->setCursorFrame(static_cast<std::size_t>(k));
     const FrameHead head = frameHead(*file_, static_cast<std::size_t>(k));
     const auto cells = frameDump(head.bytes.data(), head.bytes.size());
@@ -523,8 +591,22 @@ void MainWindow::showSelectedFrame()
         surface_->textOut(cell.x, cell.y, QString::fromLatin1(cell.text.data()));
     }
     const DumpText dump = dumpText(head.bytes.data(), head.bytes.size(), head.offset);
+    dumpFrame_ = static_cast<std::size_t>(k);
+    dumpOffset_ = head.offset;
+    dumpBytes_ = head.bytes;
     dumpView_->showDump(QString::fromLatin1(dump.text.c_str()),
                         std::vector<int>(dump.byteAt.begin(), dump.byteAt.end()));
+}
+
+void MainWindow::updateByteReadout()
+{
+    const auto i = static_cast<std::size_t>(dumpView_->cursorByte());
+    if (!dumpView_->hasFocus() || i >= dumpBytes_.size()) {
+        byteReadout_->hide();
+        return;
+    }
+    byteReadout_->showByte(dumpFrame_, dumpOffset_, dumpBytes_, i);
+    byteReadout_->show();
 }
 
 void MainWindow::loadLater(const std::string &path)
@@ -590,12 +672,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     // Space in the list or the bytes plays and pauses, but for a Space that
-    // is part of a type-ahead search ("frame 4").
+    // is part of a type-ahead search ("frame 4"). Where it cannot play, it
+    // says why: the button's tool tip is out of the keyboard's reach.
     const bool inPlace = watched == frameList_ || watched == dumpView_;
-    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && inPlace && playButton_->isEnabled()
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && inPlace
         && !(watched == frameList_ && frameList_->typing())) {
-        runHandler(this, [this] { togglePlay(); });
-        return true;
+        if (playButton_->isEnabled()) {
+            runHandler(this, [this] { togglePlay(); });
+            return true;
+        }
+        if (track_)
+            tell(whyNoPlay());
     }
     return QWidget::eventFilter(watched, event);
 }

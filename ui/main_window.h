@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ByteReadout;
 class Canvas;
 class DumpView;
 class FileLoader;
@@ -16,6 +18,7 @@ class QLabel;
 class QProgressBar;
 class SoundPlayer;
 class SoundTrack;
+class StatusLine;
 class QTimer;
 struct LoadResult;
 class OverviewWindow;
@@ -43,6 +46,8 @@ public:
     const SoundPlayer *player() const { return player_; }
     // How long a load runs before its progress bar and Cancel button show.
     void setProgressDelay(int ms);
+    // What the window says it did, right of Play.
+    StatusLine *statusLine() const { return statusLine_; }
 
     // Loads path from the event loop, as a drop does: the same steps, the
     // same boxes. Drops, the command line and the open dialog all come here.
@@ -78,12 +83,17 @@ private:
     void selectFollowing(std::optional<std::size_t> frame);
     void showVerdict();
     void announce(const QString &text);
+    // Says what happened on the status line, and to a screen reader at once.
+    void tell(const QString &text);
+    // Why Play is off for the loaded file; empty when it is on.
+    QString whyNoPlay() const;
     void goToFrame();
     // Shows a box now, or once a dialog open meanwhile has closed.
     void tellWhenFree(std::function<void()> box);
     void tellWaiting();
     void extractAudio();
     void showSelectedFrame();
+    void updateByteReadout();
     void chooseFile();
     void moveFocusOnF6();
 
@@ -108,10 +118,17 @@ private:
     int pausedAt_ = -1;
     bool following_ = false;
     DumpView *dumpView_;
+    // The frame the dump shows, and its bytes shown.
+    std::size_t dumpFrame_ = 0;
+    std::uint64_t dumpOffset_ = 0;
+    std::vector<std::uint8_t> dumpBytes_;
+    ByteReadout *byteReadout_;
     QLabel *verdict_;
     // Tells a screen reader what happened (a WAV file written, the verdict
-    // of a load); nothing to see.
+    // of a load) at once.
     QWidget *notice_;
+    // Right of Play: what happened, for a few seconds.
+    StatusLine *statusLine_;
     QAction *goToAction_;
     QAction *playAction_;
     OverviewWindow *overview_;

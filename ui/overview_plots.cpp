@@ -2,6 +2,7 @@
 
 #include "error_box.h"
 #include "plot_painting.h"
+#include "analysis/duration_text.h"
 #include "analysis/frame_summary.h"
 #include "platform/app_error.h"
 #include "video/loaded_file.h"
@@ -206,9 +207,9 @@ void OverviewPlots::placeAreas()
 
 QString OverviewPlots::frameText(std::size_t frame) const
 {
-    return tr("frame %1 @ %2 \u00B7 %3 bytes \u00B7 %4 s")
+    return tr("frame %1 @ %2 \u00B7 %3 bytes \u00B7 %4")
         .arg(frame)
         .arg(file_->frameOffsets[frame])
         .arg(summary_->frameSizes[frame])
-        .arg(frameSeconds(frame), 0, 'f', 2);
+        .arg(QString::fromStdString(durationText(frameSeconds(frame))));
 }

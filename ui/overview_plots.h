@@ -28,7 +28,7 @@ public:
     std::optional<std::size_t> cursorFrame() const { return cursor_; }
     // Moves the cursor, and the view with it when the frame is out of sight.
     void setCursorFrame(std::optional<std::size_t> frame);
-    // "frame 7 @ 172000 · 4000 bytes · 6.47 s": what the overview tells of a
+    // "frame 7 @ 172000 · 4000 bytes · 0:06.5": what the overview tells of a
     // frame, under the mouse or the cursor.
     QString frameText(std::size_t frame) const;
 

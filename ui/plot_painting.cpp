@@ -18,6 +18,11 @@ const QColor Bars(0x34, 0x65, 0xa4);
 const QColor LeadIn(0xee, 0xee, 0xec);
 const QColor Wave(0x4e, 0x9a, 0x06);
 const QColor ProblemColor(0xcc, 0x00, 0x00);
+// The frame cursor: light blue with dark dashed edges and a notch on top,
+// told from the problems' red by its shape as well as by a colour that
+// every kind of colour vision sets apart from red.
+const QColor CursorFill(0x56, 0xb4, 0xe9, 120);
+const QColor CursorEdge(0x1a, 0x1a, 0x1a);
 
 // Gives these texts a context of their own in the translation template.
 struct PlotTexts {
@@ -98,8 +103,19 @@ void paintPlot(QPainter &painter, const PlotModel &m, const PlotHeader *header, 
                 painter.drawLine(QPointF(mark.x, box->top), QPointF(mark.x, box->bottom()));
             }
         }
-        if (cursor)
-            painter.fillRect(QRectF(cursor->x0, box->top, cursor->x1 - cursor->x0, box->height), QColor(204, 0, 0, 110));
+        if (cursor) {
+            const QRectF band(cursor->x0, box->top, cursor->x1 - cursor->x0, box->height);
+            painter.fillRect(band, CursorFill);
+            painter.setPen(QPen(CursorEdge, 1, Qt::DashLine));
+            painter.drawLine(band.topLeft(), band.bottomLeft());
+            painter.drawLine(band.topRight(), band.bottomRight());
+            const double middle = band.center().x();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(CursorEdge);
+            painter.drawPolygon(QPolygonF({QPointF(middle - 6, box->top), QPointF(middle + 6, box->top),
+                                           QPointF(middle, box->top + 8)}));
+            painter.setBrush(Qt::NoBrush);
+        }
     }
     painter.setClipping(false);
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+class QTimer;
+
+// A line that says what the window has just done, where nothing else shows
+// it: "Written demo.wav", "No sound output", "Cancelled". It says it for a
+// few seconds and then clears; a new text starts the time again.
+class StatusLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget *parent = nullptr);
+
+    void say(const QString &text);
+    // Clears at once, as when the window is emptied for a new file.
+    void clearNow();
+    // How long a text stays; tests shorten it.
+    void setHoldTime(int ms);
+    // Whether a text is showing and its time running.
+    bool holding() const;
+
+private:
+    QTimer *hold_;
+};

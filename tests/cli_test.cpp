@@ -933,6 +933,8 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
             EXPECT_EQ(run.err, usageLines(toACommand ? c.args.front() : "", c.err)) << line;
         }
     }
+    // Past the first "--", a second is a file like any other.
+    EXPECT_EQ(folder.run({"info", "--", "--", "good.avf"}).err, errorLine("--", "File not found."));
     // Leading zeros do not make octal: "010" is frame 10 (byte 0 holds its
     // number), and ten bytes of it.
     folder.dir().write("twelve.avf", synthVideo(12, 12));

@@ -50,6 +50,23 @@ private slots:
         QVERIFY(boxes_->take().isEmpty());
     }
 
+    void aLongNameIsShortenedToTheLineAndToldWhole()
+    {
+        const QString name = "recording_from_the_1997_archive_side_A_take_2";
+        drop({goodFile(name + ".avf", 1)});
+        pressCtrlE();
+        const QString whole = "Written " + name + ".wav";
+        QCOMPARE(accessible("statusLine")->text(QAccessible::Name), whole);
+        QCOMPARE(accessible("notice")->text(QAccessible::Name), whole);
+        QCOMPARE(line()->toolTip(), whole);
+        // Shown in its width: the name's middle gives way, its ends stay.
+        const QString shown = line()->text();
+        QVERIFY2(shown.startsWith("Written recording_") && shown.endsWith(".wav") && shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+        for (const QString &word : shown.split(' '))
+            QVERIFY2(line()->fontMetrics().horizontalAdvance(word) <= line()->width(), qPrintable(word));
+    }
+
     void aBoxIsNotSaidAgainOnTheLine()
     {
         goodFile("clip.wav", 1);
@@ -109,6 +126,9 @@ private slots:
         QCOMPARE(seen.first().caption, QString("Tessivar"));
         QCOMPARE(seen.first().text, QString("File not found."));
         QCOMPARE(window_->windowTitle(), QString("Tessivar"));
+        // "[*]" in a name is the name's, not a mark of unsaved changes.
+        drop({goodFile("take[*]1.avf", 1)});
+        QCOMPARE(window_->windowHandle()->title(), QString::fromUtf8("take[*]1.avf \u2014 Tessivar"));
     }
 };
 

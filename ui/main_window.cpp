@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint),
       file_(std::make_shared<LoadedFile>())
 {
-    setWindowTitle(QStringLiteral("Tessivar"));
+    setWindowTitle(applicationTitle());
     setFont(windowFont());
     setFixedSize(ClientSize + 2 * BorderWidth, ClientSize + 2 * BorderWidth);
 
@@ -261,7 +261,7 @@ MainWindow::~MainWindow()
 void MainWindow::loadFile(const std::string &path)
 {
     // Whatever comes of it, the window is emptied first.
-    setWindowTitle(QStringLiteral("Tessivar"));
+    setWindowTitle(applicationTitle());
     statusLine_->clearNow();
     headerText_->clear();
     verdict_->clear();
@@ -305,7 +305,11 @@ void MainWindow::loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile>
     }
     file_ = std::move(file);
     // Two windows tell apart by their files in a task bar.
-    setWindowTitle(tr("%1 \u2014 Tessivar").arg(QFile::decodeName(nameOf(file_->fileName).c_str())));
+    // "[*]" in a title stands for a mark of unsaved changes; doubled, it is
+    // the name's own.
+    const QString name = QFile::decodeName(nameOf(file_->fileName).c_str()).replace(QStringLiteral("[*]"),
+                                                                                    QStringLiteral("[*][*]"));
+    setWindowTitle(tr("%1 \u2014 %2").arg(name, applicationTitle()));
     for (const std::string &line : headerLines(file_->header))
         headerText_->appendPlainText(QString::fromStdString(line));
     frameModel_->showFrames(file_);

@@ -1,5 +1,7 @@
 #include "status_line.h"
 
+#include <QFontMetrics>
+#include <QStringList>
 #include <QTimer>
 
 StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
@@ -16,7 +18,17 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 
 void StatusLine::say(const QString &text)
 {
-    setText(text);
+    // A word wider than the line (a long file name) is shortened in its
+    // middle to fit; the whole text is the tool tip, and what a screen
+    // reader hears.
+    QStringList words = text.split(QLatin1Char(' '));
+    const QFontMetrics metrics(font());
+    for (QString &word : words)
+        if (metrics.horizontalAdvance(word) > width())
+            word = metrics.elidedText(word, Qt::ElideMiddle, width());
+    setText(words.join(QLatin1Char(' ')));
+    setToolTip(text);
+    setAccessibleName(text);
     hold_->start();
 }
 
@@ -24,6 +36,8 @@ void StatusLine::clearNow()
 {
     hold_->stop();
     clear();
+    setToolTip(QString());
+    setAccessibleName(QString());
 }
 
 void StatusLine::setHoldTime(int ms)

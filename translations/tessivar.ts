@@ -125,12 +125,12 @@ folders of files, see tessivar-cli.
     <message>
         <location line="+4"/>
         <location line="+109"/>
-        <location line="+227"/>
+        <location line="+231"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-317"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,12 +215,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 — Tessivar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>No problems found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,7 +240,12 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-146"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>Plays the sound from the selected frame on</source>
         <translation type="unfinished"></translation>
     </message>

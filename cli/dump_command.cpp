@@ -6,17 +6,17 @@
 #include "commands.h"
 #include "decimal_argument.h"
 #include "diagnostics.h"
-#include "found_frames.h"
 #include "inspect.h"
-#include "loaded_file_reader.h"
 #include "standard_output.h"
 #include "analysis/counted.h"
 #include "layout/frame_dump.h"
 #include "platform/standard_streams.h"
 #include "video/avf_layout.h"
+#include "video/found_frames.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "video/loaded_file_reader.h"
 #include "writers/output_writer.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ constexpr const char *MarkerAtColor = "\033[1;34;7m";
 constexpr const char *PlainColor = "\033[0m";
 
 // Bytes read and shown at a time: a frame of hundreds of megabytes is
-// never held whole. A multiple of the 16 bytes of a line.
-constexpr std::size_t ChunkBytes = std::size_t(64) << 10;
+// never held whole.
+constexpr std::size_t ChunkBytes = LoadedFileReader::ChunkBytes;
 
 bool useColor(ColorChoice choice)
 {
@@ -202,12 +202,9 @@ int writeRaw(LoadedFileReader &reader, const DumpView &view, const LoadedFile &s
     return writeCommandOutput(
         output,
         [&](const PieceSink &sink) {
-            std::vector<std::uint8_t> chunk;
-            for (std::uint64_t at = view.begin; at < view.end; at += chunk.size()) {
-                chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(ChunkBytes, view.end - at)));
-                reader.read(at, chunk.size(), chunk.data());
-                sink(std::string_view(reinterpret_cast<const char *>(chunk.data()), chunk.size()));
-            }
+            reader.readInChunks(view.begin, view.end, [&](const std::uint8_t *bytes, std::size_t n) {
+                sink(std::string_view(reinterpret_cast<const char *>(bytes), n));
+            });
         },
         writer);
 }

@@ -71,6 +71,7 @@ DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_
         dump.text += '\n';
         marker = marker || line.markerBegin < line.markerEnd;
     }
+    dump.linesEnd = dump.text.size();
     if (marker)
         dump.text += "marker: bytes " + std::to_string(FrameMarkerOffset) + " to "
                    + std::to_string(FrameMarkerOffset + FrameMarker.size() - 1) + " of the frame\n";

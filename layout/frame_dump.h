@@ -67,6 +67,8 @@ std::vector<DumpLine> dumpLines(const std::uint8_t *frame, std::size_t available
 struct DumpText {
     std::string text;
     std::vector<std::size_t> byteAt;
+    // Where the lines of bytes end in text, before the marker's line.
+    std::size_t linesEnd = 0;
 };
 DumpText dumpText(const std::uint8_t *frame, std::size_t available, std::uint64_t fileOffset);
 

@@ -1,19 +1,15 @@
 // Parts of tessivar-cli that a run of the program cannot reach at will.
-#include "avf_bytes.h"
 #include "temp_dir.h"
-#include "cli/loaded_file_reader.h"
 #include "cli/ordered_batch.h"
 #include "cli/run_inputs.h"
 #include "cli/text_escape.h"
 #include "cli/worker_pool.h"
-#include "platform/app_error.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <functional>
 #include <chrono>
 #include <mutex>
@@ -159,42 +155,3 @@ TEST(FileList, NamesAreLinesOrNulEndedWithTheirBytesKept)
         EXPECT_EQ(namesInList(c.list, c.nullEnded), c.names) << c.what;
 }
 
-// Bytes the load did not keep are read from the file again only while it is
-// the file loaded: a write before the file is opened again, or between its
-// reads, refuses them.
-TEST(LoadedFileReader, BytesReadAgainAreRefusedOnceTheFileChanged)
-{
-    TempDir dir;
-    const std::vector<std::uint8_t> video = synthVideo(3, 3);
-    const std::string path = dir.write("clip.avf", video);
-    const auto appendByte = [&] {
-        std::FILE *file = std::fopen(path.c_str(), "ab");
-        ASSERT_NE(file, nullptr);
-        std::fputc('x', file);
-        std::fclose(file);
-    };
-    const auto refusal = [](const std::function<void()> &read) {
-        try {
-            read();
-        } catch (const AppError &error) {
-            return std::string(error.what());
-        }
-        return std::string("read");
-    };
-    // Frame 2 starts at 135779; its bytes past the 384 the load keeps are read again.
-    const std::uint64_t past = 135779 + 1000;
-    for (const bool openFirst : {false, true}) {
-        LoadedFile state;
-        ASSERT_TRUE(loadFile(state, path).accepted());
-        LoadedFileReader reader(state);
-        ASSERT_FALSE(reader.kept(past, past + 16));
-        std::uint8_t bytes[16] = {};
-        if (openFirst) {
-            reader.readFromFile(past, 16, bytes, "frame 2's end");
-            EXPECT_EQ(bytes[0], video[past]);
-        }
-        appendByte();
-        EXPECT_EQ(refusal([&] { reader.readFromFile(past, 16, bytes, "frame 2's end"); }),
-                  "File changed since it was loaded") << openFirst;
-    }
-}

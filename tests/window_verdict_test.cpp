@@ -268,7 +268,8 @@ private slots:
             menu->close();
         });
         QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(items, QStringList({"Overview Ctrl+I", "Go to\u2026 Ctrl+G", "Play Space"}));
+        QCOMPARE(items, QStringList({"Overview Ctrl+I", "Go to\u2026 Ctrl+G", "Play Space", "Copy Offset Ctrl+Shift+C",
+                                     "Copy Shown Bytes Ctrl+C", "Save Frame Bytes\u2026 Ctrl+S"}));
     }
 };
 

@@ -113,7 +113,7 @@ folders of files, see tessivar-cli.
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="+103"/>
+        <location filename="../ui/main_window.cpp" line="+109"/>
         <source>Extract Audio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,13 +124,13 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+109"/>
-        <location line="+231"/>
+        <location line="+110"/>
+        <location line="+243"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-330"/>
         <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -200,7 +200,7 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,7 +210,22 @@ folders of files, see tessivar-cli.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+5"/>
+        <source>Copy Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Shown Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Frame Bytes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>invalid file!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -251,11 +266,27 @@ folders of files, see tessivar-cli.
     </message>
     <message>
         <location line="+89"/>
+        <location line="+105"/>
         <source>Written %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="-36"/>
+        <source>Copied offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copied %1 bytes of frame %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save frame %1&apos;s bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Open a video</source>
         <translation type="unfinished"></translation>
     </message>

@@ -17,16 +17,22 @@
 #include "layout/frame_dump.h"
 #include "platform/path_text.h"
 #include "platform/uri_list.h"
+#include "video/found_frames.h"
 #include "video/frame_scan.h"
 #include "video/load.h"
 #include "video/loaded_file.h"
+#include "video/loaded_file_reader.h"
+#include "writers/output_writer.h"
 #include "writers/wav_file.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,7 +213,8 @@ MainWindow::MainWindow(QWidget *parent)
             runHandler(this, [this] { extractAudio(); });
     });
     // The list's menu, each item with its key: the overview (Ctrl+I), Go to
-    // (Ctrl+G) and Play (Space, which the list and the bytes take).
+    // (Ctrl+G), Play (Space, which the list and the bytes take), and the
+    // shown frame's offset (Ctrl+Shift+C), bytes (Ctrl+C) and file (Ctrl+S).
     overview_ = new OverviewWindow(this);
     const auto windowAction = [this](const QString &text, const QKeySequence &keys, void (MainWindow::*handler)()) {
         auto *action = new QAction(text, this);
@@ -224,6 +231,17 @@ MainWindow::MainWindow(QWidget *parent)
                               this);
     frameList_->addAction(playAction_);
     connect(playAction_, &QAction::triggered, this, [this] { runHandler(this, [this] { togglePlay(); }); });
+    QAction *offsetAction = windowAction(tr("Copy Offset"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                         &MainWindow::copyOffset);
+    QAction *copyBytes = windowAction(tr("Copy Shown Bytes"), QKeySequence::Copy, &MainWindow::copyShownBytes);
+    // Ctrl+C in the list and the bytes only: the header text copies what is
+    // selected there.
+    removeAction(copyBytes);
+    copyBytes->setShortcutContext(Qt::WidgetShortcut);
+    dumpView_->addAction(copyBytes);
+    frameActions_ = {offsetAction, copyBytes,
+                     windowAction(tr("Save Frame Bytes\u2026"), QKeySequence::Save, &MainWindow::saveShownFrame)};
+    updateFrameActions();
     frameList_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(overview_, &OverviewWindow::frameChosen, this, [this](std::size_t frame) {
         frameList_->setCurrentIndex(frameModel_->index(static_cast<int>(frame)));
@@ -273,6 +291,7 @@ void MainWindow::loadFile(const std::string &path)
     surface_->clear(QRect(DumpLeft, DumpTop, DumpWidth, DumpHeight));
     dumpBytes_.clear();
     dumpView_->clear();
+    updateFrameActions();
     overview_->setFile(nullptr);
     player_->stop();
     track_.reset();
@@ -600,6 +619,73 @@ void MainWindow::showSelectedFrame()
     dumpBytes_ = head.bytes;
     dumpView_->showDump(QString::fromLatin1(dump.text.c_str()),
                         std::vector<int>(dump.byteAt.begin(), dump.byteAt.end()));
+    updateFrameActions();
+}
+
+void MainWindow::updateFrameActions()
+{
+    for (QAction *action : frameActions_)
+        action->setEnabled(!dumpBytes_.empty());
+}
+
+void MainWindow::copyOffset()
+{
+    if (dumpBytes_.empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::number(dumpOffset_));
+    tell(tr("Copied offset %1").arg(dumpOffset_));
+}
+
+void MainWindow::copyShownBytes()
+{
+    if (dumpBytes_.empty())
+        return;
+    const DumpText dump = dumpText(dumpBytes_.data(), dumpBytes_.size(), dumpOffset_);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(dump.text.c_str(), qsizetype(dump.linesEnd)));
+    tell(tr("Copied %1 bytes of frame %2").arg(dumpBytes_.size()).arg(dumpFrame_));
+}
+
+QString MainWindow::suggestedFrameBytesName(std::size_t k) const
+{
+    const QFileInfo video(QFile::decodeName(file_->fileName.c_str()));
+    return video.dir().filePath(video.completeBaseName() + QStringLiteral("-frame-%1.bin").arg(k));
+}
+
+void MainWindow::saveShownFrame()
+{
+    if (dumpBytes_.empty())
+        return;
+    const std::size_t k = dumpFrame_;
+    QFileDialog dialog(this, tr("Save frame %1's bytes").arg(k));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString suggested = suggestedFrameBytesName(k);
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    {
+        BusyCursor busy;
+        saveFrameBytes(k, path);
+    }
+    tell(tr("Written %1").arg(QFileInfo(path).fileName()));
+}
+
+void MainWindow::saveFrameBytes(std::size_t k, const QString &path)
+{
+    // The rule dump --raw reads a frame by: the bytes kept from the load,
+    // the rest from the file while it is the file loaded.
+    LoadedFileReader reader(*file_);
+    FoundFrames frames(*file_, reader);
+    const FrameSpan frame = frames.frame(k, true);
+    const std::uint64_t end = frame.end.value_or(file_->fileSize);
+    reader.prepare(frame.begin, end, "frame " + std::to_string(k) + "'s bytes were not all kept");
+    OutputWriter writer;
+    writer.protect(file_->openedStamp);
+    writer.write(QFile::encodeName(path).toStdString(), [&](File &out) {
+        reader.readInChunks(frame.begin, end, [&](const std::uint8_t *bytes, std::size_t n) { out.write(bytes, n); });
+    });
 }
 
 void MainWindow::updateByteReadout()

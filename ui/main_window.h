@@ -59,6 +59,14 @@ public:
     OverviewWindow *overview() const { return overview_; }
     // Shift+F10 and the menu key: the list's menu at the selected frame.
     void showListMenu();
+    // Writes frame k's bytes, from its offset to the next frame's or the
+    // file's end, to path through the one writer, the bytes the load did not
+    // keep read from the file again. Throws the refusal (the video itself,
+    // any other video, a file changed since it was loaded) or the file error.
+    void saveFrameBytes(std::size_t k, const QString &path);
+    // What the save dialog proposes for frame k: "NAME-frame-K.bin" beside
+    // the video.
+    QString suggestedFrameBytesName(std::size_t k) const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -92,6 +100,13 @@ private:
     void tellWhenFree(std::function<void()> box);
     void tellWaiting();
     void extractAudio();
+    // The list's menu on the frame whose bytes are shown: its offset, or
+    // the bytes shown as the dump's lines, to the clipboard; all of its
+    // bytes to a file.
+    void copyOffset();
+    void copyShownBytes();
+    void saveShownFrame();
+    void updateFrameActions();
     void showSelectedFrame();
     void updateByteReadout();
     void chooseFile();
@@ -131,5 +146,6 @@ private:
     StatusLine *statusLine_;
     QAction *goToAction_;
     QAction *playAction_;
+    std::vector<QAction *> frameActions_; // on the frame shown: off while none is
     OverviewWindow *overview_;
 };

@@ -1,9 +1,9 @@
 #include "found_frames.h"
 
+#include "frame_scan.h"
+#include "loaded_file.h"
 #include "loaded_file_reader.h"
 #include "platform/app_error.h"
-#include "video/frame_scan.h"
-#include "video/loaded_file.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,11 @@
 #include "loaded_file_reader.h"
 
+#include "load.h"
+#include "loaded_file.h"
 #include "platform/app_error.h"
-#include "video/load.h"
-#include "video/loaded_file.h"
+
+#include <algorithm>
+#include <vector>
 
 bool LoadedFileReader::kept(std::uint64_t begin, std::uint64_t end) const
 {
@@ -21,6 +24,17 @@ void LoadedFileReader::read(std::uint64_t offset, std::size_t n, std::uint8_t *t
         state_.snapshot.read(offset, n, to);
     else
         readFromFile(offset, n, to, "bytes " + std::to_string(offset) + " on were not kept");
+}
+
+void LoadedFileReader::readInChunks(std::uint64_t begin, std::uint64_t end,
+                                    const std::function<void(const std::uint8_t *, std::size_t)> &take)
+{
+    std::vector<std::uint8_t> chunk;
+    for (std::uint64_t at = begin; at < end; at += chunk.size()) {
+        chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(ChunkBytes, end - at)));
+        read(at, chunk.size(), chunk.data());
+        take(chunk.data(), chunk.size());
+    }
 }
 
 void LoadedFileReader::readFromFile(std::uint64_t offset, std::size_t n, std::uint8_t *to, const std::string &neededFor)

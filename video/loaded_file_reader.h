@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct LoadedFile;
 // a pipe, which cannot be read twice.
 class LoadedFileReader {
 public:
+    // Bytes read at a time by readInChunks; a multiple of a dump's 16 a line.
+    static constexpr std::size_t ChunkBytes = std::size_t(64) << 10;
+
     explicit LoadedFileReader(const LoadedFile &state) : state_(state) {}
 
     // Whether the snapshot holds the bytes [begin, end).
@@ -26,6 +30,10 @@ public:
     void prepare(std::uint64_t begin, std::uint64_t end, const std::string &neededFor);
     // Copies the n bytes at offset to to.
     void read(std::uint64_t offset, std::size_t n, std::uint8_t *to);
+    // Hands the bytes [begin, end) to take in order, ChunkBytes at a time:
+    // a frame of hundreds of megabytes is never held whole.
+    void readInChunks(std::uint64_t begin, std::uint64_t end,
+                      const std::function<void(const std::uint8_t *, std::size_t)> &take);
     // Reads the n bytes at offset from the file again, refused when the file
     // is not the one loaded, before or after the read.
     void readFromFile(std::uint64_t offset, std::size_t n, std::uint8_t *to, const std::string &neededFor);

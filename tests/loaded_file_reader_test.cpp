@@ -51,4 +51,18 @@ TEST(LoadedFileReader, BytesReadAgainAreRefusedOnceTheFileChanged)
         EXPECT_EQ(refusal([&] { reader.readFromFile(past, 16, bytes, "frame 2's end"); }),
                   "File changed since it was loaded") << openFirst;
     }
+    // A range handed over whole (a frame saved or written raw) is the file's
+    // as it is: bytes the load kept are refused as well once it changed.
+    LoadedFile state;
+    ASSERT_TRUE(loadFile(state, path).accepted());
+    ASSERT_TRUE(scanLoaded(state).accepted());
+    LoadedFileReader reader(state);
+    const std::uint64_t frame0 = 132581 + 1 * 1599; // a frame's first bytes, which the load keeps
+    ASSERT_TRUE(reader.kept(frame0, frame0 + 16));
+    std::vector<std::uint8_t> taken;
+    const auto take = [&](const std::uint8_t *bytes, std::size_t n) { taken.insert(taken.end(), bytes, bytes + n); };
+    reader.readInChunks(frame0, frame0 + 16, take);
+    EXPECT_EQ(taken, std::vector<std::uint8_t>(video.begin() + frame0, video.begin() + frame0 + 16));
+    appendByte();
+    EXPECT_EQ(refusal([&] { reader.readInChunks(frame0, frame0 + 16, take); }), "File changed since it was loaded");
 }

@@ -32,7 +32,10 @@ void LoadedFileReader::readInChunks(std::uint64_t begin, std::uint64_t end,
     std::vector<std::uint8_t> chunk;
     for (std::uint64_t at = begin; at < end; at += chunk.size()) {
         chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(ChunkBytes, end - at)));
-        read(at, chunk.size(), chunk.data());
+        if (readsAgain())
+            readFromFile(at, chunk.size(), chunk.data(), "bytes " + std::to_string(at) + " on");
+        else
+            read(at, chunk.size(), chunk.data());
         take(chunk.data(), chunk.size());
     }
 }
@@ -46,11 +49,16 @@ void LoadedFileReader::readFromFile(std::uint64_t offset, std::size_t n, std::ui
         throw AppError(ChangedSinceLoaded);
 }
 
+bool LoadedFileReader::readsAgain() const
+{
+    return state_.readStamp.regular() && state_.fileName != StandardInputName;
+}
+
 const File &LoadedFileReader::file(const std::string &neededFor)
 {
     if (file_)
         return *file_;
-    if (!state_.readStamp.regular() || state_.fileName == StandardInputName)
+    if (!readsAgain())
         throw AppError(neededFor + ": only a file named can be read again for it, not standard input or a pipe");
     File opened = File::openRead(state_.fileName.c_str());
     // The bytes shown must be those of the file loaded, or none.

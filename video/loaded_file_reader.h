@@ -31,7 +31,10 @@ public:
     // Copies the n bytes at offset to to.
     void read(std::uint64_t offset, std::size_t n, std::uint8_t *to);
     // Hands the bytes [begin, end) to take in order, ChunkBytes at a time:
-    // a frame of hundreds of megabytes is never held whole.
+    // a frame of hundreds of megabytes is never held whole. A file named is
+    // read again for all of them, kept or not, so that what is written is
+    // the file as it is and as it was loaded; standard input gives what the
+    // load kept.
     void readInChunks(std::uint64_t begin, std::uint64_t end,
                       const std::function<void(const std::uint8_t *, std::size_t)> &take);
     // Reads the n bytes at offset from the file again, refused when the file
@@ -41,6 +44,10 @@ public:
     const File &file(const std::string &neededFor);
 
 private:
+    // Whether the loaded file is one that can be read again: a regular file
+    // named, never standard input or a pipe.
+    bool readsAgain() const;
+
     const LoadedFile &state_;
     std::optional<File> file_;
 };

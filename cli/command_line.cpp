@@ -20,6 +20,8 @@ std::string quoted(std::string_view text)
 const OptionSpec &longOption(const CommandSpec &spec, std::string_view given, std::string_view whole)
 {
     std::vector<const OptionSpec *> meant;
+    if (given.empty()) // "--=x" names no option at all
+        throw UsageError("unrecognized option " + quoted(whole));
     for (const OptionSpec &option : spec.options) {
         if (option.longName == given)
             return option;

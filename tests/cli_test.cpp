@@ -901,6 +901,7 @@ TEST(CliUsage, ArgumentsAsGnuToolsTakeThemAndMistakesInTheirWords)
         {{"bogus"}, "", "'bogus' is not a command: info, frames, extract, dump, plot, check or report"},
         {{"info"}, "", "missing file operand"},
         {{"info", "--bogus=1", "good.avf"}, "", "unrecognized option '--bogus=1'"},
+        {{"info", "--=x", "good.avf"}, "", "unrecognized option '--=x'"},
         {{"info", "--json=yes", "good.avf"}, "", "option '--json' doesn't allow an argument"},
         {{"info", "-rz", "good.avf"}, "", "invalid option -- 'z'"},
         {{"frames", "--json", "--csv", "good.avf"}, "", "--json and --csv cannot be used together"},

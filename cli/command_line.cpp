@@ -17,17 +17,17 @@ std::string quoted(std::string_view text)
 
 // The option a long name given on the line means: its own, or the one
 // option whose name it begins (spellings of one option count once).
-const OptionSpec &longOption(const CommandSpec &spec, std::string_view given, std::string_view whole)
+const OptionEntry &longOption(const CommandEntry &entry, std::string_view given, std::string_view whole)
 {
-    std::vector<const OptionSpec *> meant;
+    std::vector<const OptionEntry *> meant;
     if (given.empty()) // "--=x" names no option at all
         throw UsageError("unrecognized option " + quoted(whole));
-    for (const OptionSpec &option : spec.options) {
+    for (const OptionEntry &option : entry.options) {
         if (option.longName == given)
             return option;
         if (option.longName.substr(0, given.size()) == given) {
             const std::string_view name = option.sameAs.empty() ? option.longName : option.sameAs;
-            const bool counted = std::any_of(meant.begin(), meant.end(), [&](const OptionSpec *other) {
+            const bool counted = std::any_of(meant.begin(), meant.end(), [&](const OptionEntry *other) {
                 return (other->sameAs.empty() ? other->longName : other->sameAs) == name;
             });
             if (!counted)
@@ -38,43 +38,43 @@ const OptionSpec &longOption(const CommandSpec &spec, std::string_view given, st
         throw UsageError("unrecognized option " + quoted(whole));
     if (meant.size() > 1) {
         std::string possibilities;
-        for (const OptionSpec *option : meant)
+        for (const OptionEntry *option : meant)
             possibilities += " '--" + std::string(option->longName) + "'";
         throw UsageError("option " + quoted(whole) + " is ambiguous; possibilities:" + possibilities);
     }
     return *meant.front();
 }
 
-const OptionSpec &shortOption(const CommandSpec &spec, char letter)
+const OptionEntry &shortOption(const CommandEntry &entry, char letter)
 {
-    for (const OptionSpec &option : spec.options)
+    for (const OptionEntry &option : entry.options)
         if (option.shortName == letter)
             return option;
     throw UsageError("invalid option -- " + quoted(std::string(1, letter)));
 }
 
-CommandLine::Given givenOf(const OptionSpec &option)
+CommandLine::Given givenOf(const OptionEntry &option)
 {
     return {option.sameAs.empty() ? option.longName : option.sameAs, {}, false};
 }
 
 // "--name", "--name=value", "--name value": the option, and the next
 // argument taken when it needs a value and none came with "=".
-void readLongOption(const CommandSpec &spec, const std::vector<std::string> &args, std::size_t &at,
+void readLongOption(const CommandEntry &entry, const std::vector<std::string> &args, std::size_t &at,
                     CommandLine &line)
 {
     const std::string &arg = args[at];
     const std::size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec &option = longOption(spec, name, arg);
+    const OptionEntry &option = longOption(entry, name, arg);
     CommandLine::Given given = givenOf(option);
     const std::string spelled = "--" + std::string(option.longName);
     if (equals != std::string::npos) {
-        if (option.value == OptionSpec::Value::None)
+        if (option.value == OptionEntry::Value::None)
             throw UsageError("option " + quoted(spelled) + " doesn't allow an argument");
         given.value = arg.substr(equals + 1);
         given.hasValue = true;
-    } else if (option.value == OptionSpec::Value::Required) {
+    } else if (option.value == OptionEntry::Value::Required) {
         if (++at == args.size())
             throw UsageError("option " + quoted(spelled) + " requires an argument");
         given.value = args[at];
@@ -84,14 +84,14 @@ void readLongOption(const CommandSpec &spec, const std::vector<std::string> &arg
 }
 
 // "-r", "-rq", "-n16", "-n 16".
-void readShortOptions(const CommandSpec &spec, const std::vector<std::string> &args, std::size_t &at,
+void readShortOptions(const CommandEntry &entry, const std::vector<std::string> &args, std::size_t &at,
                       CommandLine &line)
 {
     const std::string &arg = args[at];
     for (std::size_t i = 1; i < arg.size(); ++i) {
-        const OptionSpec &option = shortOption(spec, arg[i]);
+        const OptionEntry &option = shortOption(entry, arg[i]);
         CommandLine::Given given = givenOf(option);
-        if (option.value == OptionSpec::Value::Required) {
+        if (option.value == OptionEntry::Value::Required) {
             if (i + 1 < arg.size())
                 given.value = arg.substr(i + 1);
             else if (++at < args.size())
@@ -106,9 +106,9 @@ void readShortOptions(const CommandSpec &spec, const std::vector<std::string> &a
     }
 }
 
-void checkGiven(const CommandSpec &spec, const CommandLine &line)
+void checkGiven(const CommandEntry &entry, const CommandLine &line)
 {
-    for (const std::vector<std::string_view> &apart : spec.apart) {
+    for (const std::vector<std::string_view> &apart : entry.apart) {
         std::vector<std::string_view> present;
         for (const std::string_view name : apart)
             if (line.has(name))
@@ -117,13 +117,13 @@ void checkGiven(const CommandSpec &spec, const CommandLine &line)
             throw UsageError("--" + std::string(present[0]) + " and --" + std::string(present[1])
                              + " cannot be used together");
     }
-    for (const OptionSpec &option : spec.options)
+    for (const OptionEntry &option : entry.options)
         if (option.required && !line.has(option.longName))
             throw UsageError("missing --" + std::string(option.longName) + " " + std::string(option.valueName));
-    if (line.operands.size() < spec.leastOperands)
+    if (line.operands.size() < entry.leastOperands)
         throw UsageError("missing operand");
-    if (line.operands.size() > spec.mostOperands)
-        throw UsageError("extra operand " + quoted(line.operands[spec.mostOperands]));
+    if (line.operands.size() > entry.mostOperands)
+        throw UsageError("extra operand " + quoted(line.operands[entry.mostOperands]));
 }
 
 // Words of text, each line at most width columns, the first starting at
@@ -157,13 +157,13 @@ std::string wrapped(std::string_view text, std::size_t first, std::size_t indent
 }
 
 // "  -o, --output-dir DIR", "      --color[=WHEN]".
-std::string optionColumn(const OptionSpec &option)
+std::string optionColumn(const OptionEntry &option)
 {
     std::string text = option.shortName ? std::string("  -") + option.shortName + ", " : std::string(6, ' ');
     text += "--" + std::string(option.longName);
-    if (option.value == OptionSpec::Value::Required)
+    if (option.value == OptionEntry::Value::Required)
         text += " " + std::string(option.valueName);
-    else if (option.value == OptionSpec::Value::Optional)
+    else if (option.value == OptionEntry::Value::Optional)
         text += "[=" + std::string(option.valueName) + "]";
     return text;
 }
@@ -220,7 +220,7 @@ std::vector<std::string> CommandLine::values(std::string_view name) const
     return all;
 }
 
-CommandLine parseCommandLine(const CommandSpec &spec, const std::vector<std::string> &args)
+CommandLine parseCommandLine(const CommandEntry &entry, const std::vector<std::string> &args)
 {
     CommandLine line;
     bool optionsEnded = false;
@@ -231,27 +231,27 @@ CommandLine parseCommandLine(const CommandSpec &spec, const std::vector<std::str
         else if (arg == "--")
             optionsEnded = true;
         else if (arg[1] == '-')
-            readLongOption(spec, args, at, line);
+            readLongOption(entry, args, at, line);
         else
-            readShortOptions(spec, args, at, line);
+            readShortOptions(entry, args, at, line);
         // --help and --version answer whatever else the line holds.
         if (line.has("help") || line.has("version"))
             return line;
     }
-    checkGiven(spec, line);
+    checkGiven(entry, line);
     return line;
 }
 
-std::string helpText(const CommandSpec &spec, const std::vector<const CommandSpec *> &commands)
+std::string helpText(const CommandEntry &entry, const std::vector<const CommandEntry *> &commands)
 {
     std::string text = "Usage: tessivar-cli ";
-    if (!spec.name.empty())
-        text += std::string(spec.name) + " ";
-    text += wrapped(spec.operands, text.size(), 4);
-    text += wrapped(spec.purpose, 0, 0);
+    if (!entry.name.empty())
+        text += std::string(entry.name) + " ";
+    text += wrapped(entry.operands, text.size(), 4);
+    text += wrapped(entry.purpose, 0, 0);
     if (!commands.empty()) {
         Rows rows;
-        for (const CommandSpec *command : commands)
+        for (const CommandEntry *command : commands)
             rows.emplace_back("  " + std::string(command->name), command->purpose);
         text += "\nCommands:\n" + table(rows, helpColumn(rows));
     }
@@ -259,7 +259,7 @@ std::string helpText(const CommandSpec &spec, const std::vector<const CommandSpe
     // help lined up across all of them.
     std::vector<std::pair<std::string_view, Rows>> groups;
     Rows all;
-    for (const OptionSpec &option : spec.options) {
+    for (const OptionEntry &option : entry.options) {
         if (!option.sameAs.empty())
             continue; // named in the help of the option it spells
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == option.group; });
@@ -271,13 +271,13 @@ std::string helpText(const CommandSpec &spec, const std::vector<const CommandSpe
     const std::size_t column = helpColumn(all);
     for (const auto &[group, rows] : groups)
         text += "\n" + std::string(group) + ":\n" + table(rows, column);
-    if (!spec.examples.empty()) {
+    if (!entry.examples.empty()) {
         text += "\nExamples:\n";
-        for (const std::string_view example : spec.examples)
+        for (const std::string_view example : entry.examples)
             text += "  " + wrapped(example, 2, 6);
     }
-    if (!spec.footer.empty())
-        text += "\n" + wrapped(spec.footer, 0, 0);
+    if (!entry.footer.empty())
+        text += "\n" + wrapped(entry.footer, 0, 0);
     return text;
 }
 

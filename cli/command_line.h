@@ -12,7 +12,7 @@
 // only after "=", and a long name shortened as long as one option is meant.
 // The same description gives the command's --help.
 
-struct OptionSpec {
+struct OptionEntry {
     enum class Value { None, Required, Optional };
     char shortName = 0;         // 0: none
     std::string_view longName;  // without the dashes
@@ -24,11 +24,11 @@ struct OptionSpec {
     bool required = false;      // the command cannot run without it
 };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;       // "info"; empty for the program itself
     std::string_view operands;   // "[OPTION]... FILE..."
     std::string_view purpose;
-    std::vector<OptionSpec> options;
+    std::vector<OptionEntry> options;
     std::vector<std::vector<std::string_view>> apart; // long names that cannot go together
     std::size_t leastOperands = 0;
     std::size_t mostOperands = static_cast<std::size_t>(-1);
@@ -56,14 +56,14 @@ public:
     std::vector<std::string> operands;
 };
 
-// Reads args (what follows the command word) against spec. A mistake is a
+// Reads args (what follows the command word) against entry. A mistake is a
 // UsageError in GNU's words: "unrecognized option '--x'", "invalid option --
 // 'x'", "option '--output' requires an argument", ...
-CommandLine parseCommandLine(const CommandSpec &spec, const std::vector<std::string> &args);
+CommandLine parseCommandLine(const CommandEntry &entry, const std::vector<std::string> &args);
 
 // The text of --help: usage first, the purpose, the options under their
 // headings with their values named, examples; wrapped at 80 columns.
-std::string helpText(const CommandSpec &spec, const std::vector<const CommandSpec *> &commands = {});
+std::string helpText(const CommandEntry &entry, const std::vector<const CommandEntry *> &commands = {});
 
 // "Try 'tessivar-cli info --help' for more information."
 std::string helpHint(std::string_view command);

@@ -4,58 +4,58 @@
 
 namespace {
 
-using Value = OptionSpec::Value;
+using Value = OptionEntry::Value;
 
 constexpr std::string_view Files = "Files";
 constexpr std::string_view Output = "Output";
 constexpr std::string_view What = "What to show";
 constexpr std::string_view Other = "Other";
 
-OptionSpec flag(char shortName, std::string_view longName, std::string_view help, std::string_view group)
+OptionEntry flag(char shortName, std::string_view longName, std::string_view help, std::string_view group)
 {
-    OptionSpec spec;
-    spec.shortName = shortName;
-    spec.longName = longName;
-    spec.help = help;
-    spec.group = group;
-    return spec;
+    OptionEntry entry;
+    entry.shortName = shortName;
+    entry.longName = longName;
+    entry.help = help;
+    entry.group = group;
+    return entry;
 }
 
-OptionSpec valued(char shortName, std::string_view longName, std::string_view valueName, std::string_view help,
+OptionEntry valued(char shortName, std::string_view longName, std::string_view valueName, std::string_view help,
                   std::string_view group)
 {
-    OptionSpec spec = flag(shortName, longName, help, group);
-    spec.value = Value::Required;
-    spec.valueName = valueName;
-    return spec;
+    OptionEntry entry = flag(shortName, longName, help, group);
+    entry.value = Value::Required;
+    entry.valueName = valueName;
+    return entry;
 }
 
 // An option that must be given: a command's one output.
-OptionSpec required(OptionSpec spec)
+OptionEntry required(OptionEntry entry)
 {
-    spec.required = true;
-    return spec;
+    entry.required = true;
+    return entry;
 }
 
 // Another spelling of an option, named in its help rather than listed apart.
-OptionSpec spelling(std::string_view longName, const OptionSpec &of)
+OptionEntry spelling(std::string_view longName, const OptionEntry &of)
 {
-    OptionSpec spec = of;
-    spec.shortName = 0;
-    spec.longName = longName;
-    spec.sameAs = of.longName;
-    return spec;
+    OptionEntry entry = of;
+    entry.shortName = 0;
+    entry.longName = longName;
+    entry.sameAs = of.longName;
+    return entry;
 }
 
-const OptionSpec HelpOption = flag('h', "help", "show this help and stop", Other);
-const OptionSpec QuietOption = flag('q', "quiet", "print no summary and no progress; errors still", Other);
-const OptionSpec JobsOption = valued('j', "jobs", "N", "work on N files at once, 1 to 256 (default: the cores)", Output);
+const OptionEntry HelpOption = flag('h', "help", "show this help and stop", Other);
+const OptionEntry QuietOption = flag('q', "quiet", "print no summary and no progress; errors still", Other);
+const OptionEntry JobsOption = valued('j', "jobs", "N", "work on N files at once, 1 to 256 (default: the cores)", Output);
 
 // Where the files of a run come from: the same for every command that takes
 // many files.
-std::vector<OptionSpec> withInputs(std::vector<OptionSpec> options)
+std::vector<OptionEntry> withInputs(std::vector<OptionEntry> options)
 {
-    const std::vector<OptionSpec> inputs = {
+    const std::vector<OptionEntry> inputs = {
         valued(0, "files-from", "LIST", "the names in LIST too, a line each (- is standard input)", Files),
         flag('0', "null", "names in LIST end with a NUL byte, not a line end", Files),
         flag('r', "recursive", "take the files under each folder given whose names end in .avf, any case, in byte order",
@@ -72,7 +72,7 @@ std::vector<OptionSpec> withInputs(std::vector<OptionSpec> options)
     return options;
 }
 
-std::vector<OptionSpec> tableFormats(std::string_view csvHelp)
+std::vector<OptionEntry> tableFormats(std::string_view csvHelp)
 {
     return {
         flag(0, "json", "one JSON document: an array with an object per file", Output),
@@ -89,41 +89,41 @@ constexpr std::string_view FilesFooter =
     "succeeded, 1 when any failed, 2 for a usage error. Errors go to standard error as \"tessivar-cli: PATH: "
     "text\". Full documentation: man tessivar-cli";
 
-CommandSpec command(std::string_view name, std::string_view operands, std::string_view purpose,
-                    std::vector<OptionSpec> options)
+CommandEntry command(std::string_view name, std::string_view operands, std::string_view purpose,
+                    std::vector<OptionEntry> options)
 {
-    CommandSpec spec;
-    spec.name = name;
-    spec.operands = operands;
-    spec.purpose = purpose;
-    spec.options = std::move(options);
-    return spec;
+    CommandEntry entry;
+    entry.name = name;
+    entry.operands = operands;
+    entry.purpose = purpose;
+    entry.options = std::move(options);
+    return entry;
 }
 
-CommandSpec infoSpec()
+CommandEntry infoEntry()
 {
-    CommandSpec spec = command("info", FilesOperands,
+    CommandEntry entry = command("info", FilesOperands,
                                "Print the header lines, frames listed, markers found and size of each file.",
                                withInputs(tableFormats("CSV: a row per file")));
-    spec.apart = FormatsApart;
-    spec.examples = {"tessivar-cli info clip.avf", "tessivar-cli info -r --csv archive/ > archive.csv"};
-    spec.footer = FilesFooter;
-    return spec;
+    entry.apart = FormatsApart;
+    entry.examples = {"tessivar-cli info clip.avf", "tessivar-cli info -r --csv archive/ > archive.csv"};
+    entry.footer = FilesFooter;
+    return entry;
 }
 
-CommandSpec framesSpec()
+CommandEntry framesEntry()
 {
-    CommandSpec spec = command("frames", FilesOperands, "Print the frame list of each file: \"frame K @ OFFSET\".",
+    CommandEntry entry = command("frames", FilesOperands, "Print the frame list of each file: \"frame K @ OFFSET\".",
                                withInputs(tableFormats("CSV with the columns path, frame, offset, error and code")));
-    spec.apart = FormatsApart;
-    spec.examples = {"tessivar-cli frames clip.avf", "tessivar-cli frames --json-lines -r archive/ | jq .offsets"};
-    spec.footer = FilesFooter;
-    return spec;
+    entry.apart = FormatsApart;
+    entry.examples = {"tessivar-cli frames clip.avf", "tessivar-cli frames --json-lines -r archive/ | jq .offsets"};
+    entry.footer = FilesFooter;
+    return entry;
 }
 
-CommandSpec extractSpec()
+CommandEntry extractEntry()
 {
-    CommandSpec spec = command(
+    CommandEntry entry = command(
         "extract", FilesOperands, "Write the sound track of each file as a WAV file beside it.",
         withInputs({
             valued('o', "output-dir", "DIR",
@@ -143,26 +143,26 @@ CommandSpec extractSpec()
                  Output),
             JobsOption,
         }));
-    spec.apart = {{"stdout", "plan", "received", "dry-run"},
+    entry.apart = {{"stdout", "plan", "received", "dry-run"},
                   {"stdout", "skip-existing"},
                   {"received", "skip-existing"},
                   {"stdout", "output-dir"}};
-    spec.examples = {"tessivar-cli extract clip.avf", "tessivar-cli extract -r --skip-existing -o sounds/ archive/",
+    entry.examples = {"tessivar-cli extract clip.avf", "tessivar-cli extract -r --skip-existing -o sounds/ archive/",
                      "tessivar-cli extract -c clip.avf | aplay"};
-    spec.footer = "Standard input (-) can be extracted only with --stdout. Exit status: 0 when every file "
+    entry.footer = "Standard input (-) can be extracted only with --stdout. Exit status: 0 when every file "
                   "succeeded, 1 when any failed, 2 for a usage error. Full documentation: man tessivar-cli";
-    return spec;
+    return entry;
 }
 
-CommandSpec dumpSpec()
+CommandEntry dumpEntry()
 {
-    OptionSpec color = flag(0, "color",
+    OptionEntry color = flag(0, "color",
                             "colour the marker bytes: never, always (no WHEN) or auto (the default: on a terminal, "
                             "without NO_COLOR); --colour too",
                             Output);
     color.value = Value::Optional;
     color.valueName = "WHEN";
-    CommandSpec spec =
+    CommandEntry entry =
         command("dump", "[OPTION]... FILE [FRAME]", "Show the bytes of a frame, the header or the lead-in in hexadecimal.",
                 {
                     valued(0, "at", "OFFSET", "the frame holding the byte at OFFSET, that byte marked", What),
@@ -179,19 +179,19 @@ CommandSpec dumpSpec()
                 });
     // Which part to show, and --raw with -o, are dump's own to judge: FRAME
     // is one of the parts.
-    spec.leastOperands = 1;
-    spec.mostOperands = 2;
-    spec.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -C --at 0x20c30 clip.avf",
+    entry.leastOperands = 1;
+    entry.mostOperands = 2;
+    entry.examples = {"tessivar-cli dump clip.avf 3", "tessivar-cli dump -C --at 0x20c30 clip.avf",
                      "tessivar-cli dump --raw -o frame3.bin clip.avf 3"};
-    spec.footer = "FRAME counts from 0, as in the frame list. OFFSET and N are decimal, or hexadecimal after 0x. "
+    entry.footer = "FRAME counts from 0, as in the frame list. OFFSET and N are decimal, or hexadecimal after 0x. "
                   "FILE may be - for standard input. Exit status: 0 when shown or written, 1 when the file or the "
                   "part failed, 2 for a usage error. Full documentation: man tessivar-cli";
-    return spec;
+    return entry;
 }
 
-CommandSpec plotSpec()
+CommandEntry plotEntry()
 {
-    CommandSpec spec = command("plot", "[OPTION]... -o FILE VIDEO",
+    CommandEntry entry = command("plot", "[OPTION]... -o FILE VIDEO",
                                "Draw the frame sizes and the waveform of a video file as an SVG picture.",
                                {
                                    required(valued('o', "output", "FILE", "the SVG file to write, - for standard output",
@@ -201,71 +201,71 @@ CommandSpec plotSpec()
                                    QuietOption,
                                    HelpOption,
                                });
-    spec.leastOperands = 1;
-    spec.mostOperands = 1;
-    spec.examples = {"tessivar-cli plot -o clip.svg clip.avf",
+    entry.leastOperands = 1;
+    entry.mostOperands = 1;
+    entry.examples = {"tessivar-cli plot -o clip.svg clip.avf",
                      "tessivar-cli plot -o - clip.avf | rsvg-convert > clip.png"};
-    spec.footer = "VIDEO may be - for standard input. Exit status: 0 when written, 1 when the file failed, 2 for a "
+    entry.footer = "VIDEO may be - for standard input. Exit status: 0 when written, 1 when the file failed, 2 for a "
                   "usage error. Full documentation: man tessivar-cli";
-    return spec;
+    return entry;
 }
 
-CommandSpec checkSpec()
+CommandEntry checkEntry()
 {
-    std::vector<OptionSpec> options =
+    std::vector<OptionEntry> options =
         tableFormats("CSV with the columns path, code and text: a row a problem, or a row with text ok");
     options.push_back(JobsOption);
-    CommandSpec spec = command("check", FilesOperands, "Say what is wrong with each file: a line a problem, or ok.",
+    CommandEntry entry = command("check", FilesOperands, "Say what is wrong with each file: a line a problem, or ok.",
                                withInputs(options));
-    spec.apart = FormatsApart;
-    spec.examples = {"tessivar-cli check clip.avf", "tessivar-cli check -r -q archive/ || echo 'some need a look'"};
-    spec.footer = FilesFooter;
-    return spec;
+    entry.apart = FormatsApart;
+    entry.examples = {"tessivar-cli check clip.avf", "tessivar-cli check -r -q archive/ || echo 'some need a look'"};
+    entry.footer = FilesFooter;
+    return entry;
 }
 
-CommandSpec reportSpec()
+CommandEntry reportEntry()
 {
-    CommandSpec spec = command("report", "[OPTION]... -o PAGE FILE...", "Write a catalogue of the files as one HTML page.",
+    CommandEntry entry = command("report", "[OPTION]... -o PAGE FILE...", "Write a catalogue of the files as one HTML page.",
                                withInputs({
                                    required(valued('o', "output", "PAGE", "the page to write, - for standard output",
                                                    Output)),
                                    JobsOption,
                                }));
-    spec.examples = {"tessivar-cli report -r -o archive.html archive/"};
-    spec.footer = FilesFooter;
-    return spec;
+    entry.examples = {"tessivar-cli report -r -o archive.html archive/"};
+    entry.footer = FilesFooter;
+    return entry;
 }
 
-CommandSpec programSpecMade()
+CommandEntry programEntryMade()
 {
-    CommandSpec spec = command({}, "COMMAND [OPTION]... [FILE]...",
+    CommandEntry entry = command({}, "COMMAND [OPTION]... [FILE]...",
                                "Look inside [AVF-95] video files: header, frames, sound track and bytes.",
                                {
                                    flag('h', "help", "show this help; COMMAND --help shows a command's", Other),
                                    flag('V', "version", "show the version", Other),
                                });
-    spec.mostOperands = 0;
-    spec.examples = {"tessivar-cli info clip.avf", "tessivar-cli extract -r archive/", "tessivar-cli extract --help"};
-    spec.footer = "Full documentation: man tessivar-cli";
-    return spec;
+    entry.mostOperands = 0;
+    entry.examples = {"tessivar-cli info clip.avf", "tessivar-cli extract -r archive/", "tessivar-cli extract --help"};
+    entry.footer = "Full documentation: man tessivar-cli";
+    return entry;
 }
 
 } // namespace
 
-const CommandSpec &programSpec()
+const CommandEntry &programEntry()
 {
-    static const CommandSpec spec = programSpecMade();
-    return spec;
+    static const CommandEntry entry = programEntryMade();
+    return entry;
 }
 
-const std::vector<const CommandSpec *> &commandSpecs()
+const std::vector<const CommandEntry *> &commandEntries()
 {
-    static const CommandSpec specs[] = {infoSpec(), framesSpec(), extractSpec(), dumpSpec(),
-                                        plotSpec(), checkSpec(),  reportSpec()};
-    static const std::vector<const CommandSpec *> all = [] {
-        std::vector<const CommandSpec *> pointers;
-        for (const CommandSpec &spec : specs)
-            pointers.push_back(&spec);
+    static const CommandEntry entries[] = {infoEntry(), framesEntry(), extractEntry(), dumpEntry(),
+                                        plotEntry(), checkEntry(),  reportEntry()};
+    static const std::vector<const CommandEntry *> all = [] {
+        std::vector<const CommandEntry *> pointers;
+        for (const CommandEntry &entry : entries)
+            pointers.push_back(&entry);
         return pointers;
     }();
     return all;
@@ -274,15 +274,15 @@ const std::vector<const CommandSpec *> &commandSpecs()
 std::string commandNames()
 {
     std::string names;
-    const auto &all = commandSpecs();
+    const auto &all = commandEntries();
     for (std::size_t i = 0; i < all.size(); ++i)
         names += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i]->name);
     return names;
 }
 
-const CommandSpec *commandSpec(std::string_view name)
+const CommandEntry *commandEntry(std::string_view name)
 {
-    const auto &all = commandSpecs();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const CommandSpec *spec) { return spec->name == name; });
+    const auto &all = commandEntries();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const CommandEntry *entry) { return entry->name == name; });
     return found == all.end() ? nullptr : *found;
 }

@@ -9,9 +9,9 @@
 // tessivar-cli's commands and their options: what each takes, its help, and
 // which options cannot go together. The one description the parser, --help
 // and the manual page's option lists are held to.
-const CommandSpec &programSpec();
-const std::vector<const CommandSpec *> &commandSpecs();
+const CommandEntry &programEntry();
+const std::vector<const CommandEntry *> &commandEntries();
 // The command of that name, or none.
-const CommandSpec *commandSpec(std::string_view name);
+const CommandEntry *commandEntry(std::string_view name);
 // "info, frames, ... or report".
 std::string commandNames();

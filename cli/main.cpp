@@ -29,9 +29,9 @@ void setUpSignals()
 // "tessivar-cli --help", "tessivar-cli -V": what comes before a command.
 int runProgramOptions(const std::vector<std::string> &args)
 {
-    const CommandLine line = parseCommandLine(programSpec(), args);
+    const CommandLine line = parseCommandLine(programEntry(), args);
     if (line.has("help")) {
-        printOut(helpText(programSpec(), commandSpecs()));
+        printOut(helpText(programEntry(), commandEntries()));
         return 0;
     }
     if (line.has("version")) {
@@ -49,13 +49,13 @@ int run(const std::vector<std::string> &args, std::string &command)
         throw UsageError("missing command");
     if (args.front().size() > 1 && args.front()[0] == '-')
         return runProgramOptions(args);
-    const CommandSpec *spec = commandSpec(args.front());
-    if (!spec)
+    const CommandEntry *entry = commandEntry(args.front());
+    if (!entry)
         throw UsageError("'" + escapedForTerminal(args.front()) + "' is not a command: " + commandNames());
     command = args.front();
-    const CommandLine line = parseCommandLine(*spec, {args.begin() + 1, args.end()});
+    const CommandLine line = parseCommandLine(*entry, {args.begin() + 1, args.end()});
     if (line.has("help")) {
-        printOut(helpText(*spec));
+        printOut(helpText(*entry));
         return 0;
     }
     setQuiet(line.has("quiet"));

@@ -97,23 +97,23 @@ std::string soundFilePath(const std::string &inputPath, const std::string &outpu
     return outputFolder + (outputFolder.back() == '/' ? "" : "/") + wavPathFor(place);
 }
 
-std::optional<Problem> placeRefusal(const std::string &inputPath, const std::string &outputPath,
-                                    const std::string &outputFolder)
+std::optional<Problem> placeRefusal(const std::string &inputPath, const std::optional<FileStamp> &input,
+                                    const std::string &outputPath, const std::string &outputFolder)
 {
     // Beside the input, a name ending in ".wav" gives the input's own name
     // back; anywhere, the sound file must not be the input under another name.
-    if ((outputFolder.empty() && hasWavExtension(inputPath)) || sameFile(inputPath.c_str(), outputPath.c_str()))
+    if ((outputFolder.empty() && hasWavExtension(inputPath)) || (input && leadsTo(outputPath.c_str(), *input)))
         return Problem{"sound-replaces-video", ProblemWords::ReplacesVideo, {}, {}};
     return std::nullopt;
 }
 
-ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
-                              const std::uint32_t *frameOffsets, std::size_t framesFound,
+ExtractionPlan planExtraction(const std::string &inputPath, const std::optional<FileStamp> &input,
+                              std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound,
                               const std::string &outputFolder, const std::string &placeInTree)
 {
     ExtractionPlan plan;
     plan.outputPath = soundFilePath(inputPath, outputFolder, placeInTree);
-    plan.refusal = placeRefusal(inputPath, plan.outputPath, outputFolder);
+    plan.refusal = placeRefusal(inputPath, input, plan.outputPath, outputFolder);
     if (plan.refusal)
         return plan;
     ExtractionPlan sound = soundPlan(fileSize, frameOffsets, framesFound);
@@ -142,7 +142,8 @@ std::vector<AudioBlock> soundBlocks(std::size_t fileSize, const std::uint32_t *f
 
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder, const std::string &placeInTree)
 {
-    return planExtraction(state.fileName, static_cast<std::size_t>(state.fileSize), state.frameOffsets.data(),
+    return planExtraction(state.fileName, state.openedStamp, static_cast<std::size_t>(state.fileSize),
+                          state.frameOffsets.data(),
                           state.framesFound, outputFolder, placeInTree);
 }
 

@@ -2,6 +2,7 @@
 
 #include "problem.h"
 #include "platform/app_error.h"
+#include "platform/file.h"
 
 #include <cstddef>
 #include <optional>
@@ -85,9 +86,9 @@ std::string soundFilePath(const std::string &inputPath, const std::string &outpu
 
 // Why the sound file at outputPath must not be written for the video at
 // inputPath, whatever the video holds: it would be the video file itself
-// (sound-replaces-video). None when it may.
-std::optional<Problem> placeRefusal(const std::string &inputPath, const std::string &outputPath,
-                                    const std::string &outputFolder);
+// (sound-replaces-video), the file input stands for. None when it may.
+std::optional<Problem> placeRefusal(const std::string &inputPath, const std::optional<FileStamp> &input,
+                                    const std::string &outputPath, const std::string &outputFolder);
 
 // The sound of a video file of fileSize bytes whose frames start at the
 // first framesFound entries of frameOffsets: the lead-in, then the 1470
@@ -96,8 +97,8 @@ std::optional<Problem> placeRefusal(const std::string &inputPath, const std::str
 // WAV file's 32-bit fields, or when the sound file would be the video file
 // itself. With an outputFolder the sound file goes there, as soundFilePath
 // places it.
-ExtractionPlan planExtraction(const std::string &inputPath, std::size_t fileSize,
-                              const std::uint32_t *frameOffsets, std::size_t framesFound,
+ExtractionPlan planExtraction(const std::string &inputPath, const std::optional<FileStamp> &input,
+                              std::size_t fileSize, const std::uint32_t *frameOffsets, std::size_t framesFound,
                               const std::string &outputFolder = {}, const std::string &placeInTree = {});
 ExtractionPlan planExtraction(const LoadedFile &state, const std::string &outputFolder = {},
                               const std::string &placeInTree = {});

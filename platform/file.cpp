@@ -56,6 +56,17 @@ FileStamp stampFrom(const struct stat &info)
 
 } // namespace
 
+File File::openRead(const char *path, bool waitForWriter, const std::optional<FileStamp> &seen)
+{
+    if (!seen || !seen->regular())
+        return openRead(path, waitForWriter);
+    // Without waiting: should a FIFO have taken the file's place, the read
+    // fails instead of waiting for a writer.
+    File file(openOrThrow(path, O_RDONLY | O_NONBLOCK));
+    file.opened_ = seen;
+    return file;
+}
+
 File File::openRead(const char *path, bool waitForWriter)
 {
     // O_NONBLOCK keeps a dropped FIFO from blocking the window; it changes
@@ -341,11 +352,18 @@ std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &
     return stampFrom(info);
 }
 
-bool sameFile(const char *a, const char *b)
+PathStamps stampsAt(const char *path)
 {
-    const std::optional<FileStamp> first = stampOf(a);
-    const std::optional<FileStamp> second = stampOf(b);
-    return first && second && first->device == second->device && first->inode == second->inode;
+    const std::optional<FileStamp> name = stampOfName(path);
+    if (name && name->kind == FileKind::Link)
+        return {stampOf(path), name};
+    return {name, std::nullopt};
+}
+
+bool leadsTo(const char *path, const FileStamp &file)
+{
+    const std::optional<FileStamp> there = stampOf(path);
+    return there && there->sameFileAs(file);
 }
 
 std::optional<std::string> resolvedPath(const char *path)

@@ -45,6 +45,12 @@ public:
     // writing it meanwhile; a folder is refused. A FIFO is opened without
     // waiting for a writer, unless waitForWriter says to, as other tools do.
     static File openRead(const char *path, bool waitForWriter = false);
+    // The same for a path whose file was seen a moment before (a run's
+    // input, stamped as the run took it): a regular file is opened without
+    // being looked at again, seen standing for its stamp when opened. A file
+    // put in its place meanwhile differs from seen in its stamp after the
+    // read, as one written meanwhile does.
+    static File openRead(const char *path, bool waitForWriter, const std::optional<FileStamp> &seen);
     // The file that name in folder stands for now, through links, held so
     // that what is decided about it is decided about that very file; it can
     // be neither read nor written until reopened. Nothing when no file has
@@ -125,9 +131,17 @@ std::optional<FileStamp> stampOfDescriptor(int descriptor);
 std::optional<FileStamp> stampOfName(const char *path);
 std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &name);
 
-// Whether the two paths name one file on disk (the same device and inode):
-// also true through links, and for two spellings on a case-blind file system.
-bool sameFile(const char *a, const char *b);
+// What stands at a path: the file it leads to, through links (none when
+// none can be reached), and the link itself when the path names one.
+struct PathStamps {
+    std::optional<FileStamp> file;
+    std::optional<FileStamp> link;
+};
+PathStamps stampsAt(const char *path);
+
+// Whether path leads to file on disk (the same device and inode): also
+// through links, and for another spelling on a case-blind file system.
+bool leadsTo(const char *path, const FileStamp &file);
 
 // The path with every link, "." and ".." resolved, or nothing when some
 // part of it does not exist.

@@ -12,7 +12,7 @@ namespace {
 ExtractionPlan planFor(const std::string &path, std::size_t fileSize, const std::vector<std::uint32_t> &frames,
                        const std::string &folder = {})
 {
-    return planExtraction(path, fileSize, frames.data(), frames.size(), folder);
+    return planExtraction(path, std::nullopt, fileSize, frames.data(), frames.size(), folder);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "video/load_watch.h"
 #include "video/loaded_file.h"
 #include "platform/app_error.h"
+#include "platform/file.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -320,5 +322,54 @@ TEST(Load, AWatchSeesEachChunkAndCallsTheLoadOffWithinOne)
         EXPECT_EQ(result.outcome, LoadOutcome::Cancelled) << stream;
         EXPECT_EQ(seen, (std::vector<std::uint64_t>{4096, 8192, 12288})) << stream;
         EXPECT_EQ(watch.fileSize(), stream ? 0u : readBytes(path).size());
+    }
+}
+
+TEST(Load, AFileSeenBeforeItsLoadIsUsedOnlyWhileItIsStillThatFile)
+{
+    // A run looks at each input's path once, before its load: the load then
+    // opens the path without looking again, and finds out at the end of
+    // the read whether what it read is still the file that was seen.
+    struct Case {
+        const char *what;
+        std::function<void(TempDir &dir, const std::string &path)> meanwhile;
+        LoadOutcome outcome;
+        std::size_t frames;
+    };
+    const std::vector<Case> cases = {
+        {"nothing happened", [](TempDir &, const std::string &) {}, LoadOutcome::Accepted, 7},
+        {"another file renamed over it",
+         [](TempDir &dir, const std::string &path) {
+             const std::string other = dir.write("other.avf", synthVideo(3, 3));
+             ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+         },
+         LoadOutcome::ChangedWhileRead, 0},
+        {"bytes added to it",
+         [](TempDir &, const std::string &path) {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+             ASSERT_EQ(::write(fd, "!", 1), 1);
+             ::close(fd);
+         },
+         LoadOutcome::ChangedWhileRead, 0},
+        // Never a wait for a writer that may not come.
+        {"a FIFO in its place",
+         [](TempDir &, const std::string &path) {
+             ASSERT_EQ(::unlink(path.c_str()), 0);
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         },
+         LoadOutcome::Unreadable, 0},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        const std::string path = dir.write("clip.avf", synthVideo(7, 7));
+        LoadTuning tuning;
+        tuning.seen = stampOf(path.c_str());
+        ASSERT_TRUE(tuning.seen) << c.what;
+        c.meanwhile(dir, path);
+        LoadedFile state;
+        const LoadResult result = checkedAndScanned(state, loadFile(state, path, tuning, StreamReading::ToTheEnd));
+        EXPECT_EQ(result.outcome, c.outcome) << c.what << ": " << result.text;
+        if (result.accepted())
+            EXPECT_EQ(state.framesFound, c.frames) << c.what;
     }
 }

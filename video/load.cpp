@@ -159,6 +159,10 @@ LoadResult loadSafely(const Steps &steps)
     } catch (const OutOfMemoryError &error) {
         return failed(LoadOutcome::OutOfMemory, error.what());
     } catch (const FileError &error) {
+        // Fewer bytes than the file held when it was opened (or seen): it
+        // was cut short meanwhile, or another put in its place.
+        if (error.number() == FileError::ReadBeyondEnd)
+            return changedWhileReadResult();
         const LoadOutcome kind = error.systemError() == EISDIR ? LoadOutcome::Folder : LoadOutcome::Unreadable;
         LoadResult result{kind, error.what(), error.systemText()};
         result.missing = error.number() == FileError::FileNotFound || error.systemError() == ENOENT;
@@ -176,7 +180,7 @@ LoadResult loadFile(LoadedFile &state, const std::string &path, const LoadTuning
 {
     return loadSafely([&] {
         setFileName(state, path);
-        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd);
+        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd, tuning.seen);
         readWhole(state, file, tuning, streams);
         file.close();
         return readInFull(state, checkAndSize(state));

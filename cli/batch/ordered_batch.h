@@ -100,7 +100,9 @@ void runBatch(const std::vector<RunInput> &inputs, unsigned jobs,
         [&](std::size_t i, LoadedFile &state, const LoadTuning &tuning) {
             if (inputs[i].finding)
                 return failed(i, *inputs[i].finding);
-            return work(i, state, tuning);
+            LoadTuning asSeen = tuning;
+            asSeen.seen = inputs[i].seen.file;
+            return work(i, state, asSeen);
         },
         done, [&](std::size_t i, const std::exception_ptr &failure) { return failed(i, failureProblem(failure)); });
 }

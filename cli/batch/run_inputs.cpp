@@ -63,7 +63,7 @@ void takeManifestNames(RunInputs &inputs, const std::vector<InputSources::Listed
             inputs.files[found->second].finding.reset();
         }
         if (first == last)
-            inputs.files.push_back({path, nameOf(path), {}, k, true});
+            inputs.files.push_back({path, nameOf(path), {}, k, true, stampsAt(path.c_str())});
     }
 }
 
@@ -165,8 +165,12 @@ OutputWriter runOutputWriter(const RunInputs &inputs)
         else if (const std::optional<FileStamp> read = stampOfDescriptor(STDIN_FILENO); read && read->regular())
             writer.protect(*read); // a terminal or a pipe is written into, never replaced
     };
-    for (const RunInput &file : inputs.files)
-        keep(file.path);
+    for (const RunInput &file : inputs.files) {
+        if (file.seen.file || file.seen.link)
+            writer.protect(file.seen);
+        else
+            keep(file.path); // looked at now: it may have come since
+    }
     for (const std::string &list : inputs.namesReadFrom)
         keep(list);
     return writer;
@@ -186,9 +190,9 @@ RunInputs gatherInputs(const InputSources &sources)
             inputs.files.push_back(std::move(input));
     };
     for (const std::string &path : named) {
-        const std::optional<FileStamp> stamp = path == StandardInputName ? std::nullopt : stampOf(path.c_str());
-        if (!sources.recursive || !stamp || stamp->kind != FileKind::Folder) {
-            take({path, nameOf(path), {}, {}, false});
+        const PathStamps seenAt = path == StandardInputName ? PathStamps{} : stampsAt(path.c_str());
+        if (!sources.recursive || !seenAt.file || seenAt.file->kind != FileKind::Folder) {
+            take({path, nameOf(path), {}, {}, false, seenAt});
             continue;
         }
         const std::size_t rootLength = path.back() == '/' ? path.size() : path.size() + 1;
@@ -207,6 +211,8 @@ RunInputs gatherInputs(const InputSources &sources)
                 RunInput input{found, found.size() > rootLength ? found.substr(rootLength) : nameOf(found), {}, {}, false};
                 if (what != WalkFind::File)
                     input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
+                else
+                    input.seen = stampsAt(found.c_str());
                 take(std::move(input));
             },
             rules);

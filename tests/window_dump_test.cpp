@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(window_->statusLine()->text(), QString("Written bytes.wav"));
     }
 
+    void goToOpensForEveryFileShownAndForNoEmptyWindow()
+    {
+        const auto dialogOpens = [&] {
+            window_->activateWindow();
+            list()->setFocus();
+            bool opened = false;
+            QTimer::singleShot(0, this, [&] {
+                if (auto *dialog = qobject_cast<GoToDialog *>(QApplication::activeModalWidget())) {
+                    opened = true;
+                    dialog->reject();
+                }
+            });
+            QTest::keyClick(list(), Qt::Key_G, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            return opened;
+        };
+        // Nothing to go to in an empty window.
+        QVERIFY(!dialogOpens());
+        // A file with no frame still has bytes to ask about.
+        drop({QString::fromStdString(dir_->write("short.avf", avfBytes(1, 1, 0, 1000)))});
+        QVERIFY(dialogOpens());
+    }
+
     void theReadoutFollowsTheCursorWhileTheBytesHaveTheKeys()
     {
         drop({knownBytesFile()});

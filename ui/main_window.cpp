@@ -143,7 +143,7 @@ MainWindow::MainWindow(QWidget *parent)
     windowAction(tr("Overview"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { showOverview(); });
     goTo_ = new GoToController(frameList_, frameBytes_, announcer_, this);
     windowAction(tr("Go to\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
-        if (frameModel_->rowCount() > 0 || extractButton_->isEnabled()) // a file is loaded
+        if (showsAFile())
             goTo_->ask(*file_, this);
     });
     auto *playAction = new QAction(tr("Play") + QLatin1Char('\t') + QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
@@ -272,6 +272,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The overview goes with the window; the program ends as it did.
     overview_->close();
     QWidget::closeEvent(event);
+}
+
+bool MainWindow::showsAFile() const
+{
+    return !file_->fileName.empty();
 }
 
 void MainWindow::showSelectedFrame()

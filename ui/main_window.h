@@ -71,6 +71,9 @@ private:
     void loadFile(const std::string &path);
     void loadEnded(const LoadResult &loaded, std::shared_ptr<LoadedFile> file);
     void showSelectedFrame();
+    // Whether the window shows a file: while it is empty, or a load is
+    // under way, its file is a fresh state that has no name yet.
+    bool showsAFile() const;
 
     std::shared_ptr<const LoadedFile> file_;
     LoadController *loads_;

@@ -56,17 +56,6 @@ FileStamp stampFrom(const struct stat &info)
 
 } // namespace
 
-File File::openRead(const char *path, bool waitForWriter, const std::optional<FileStamp> &seen)
-{
-    if (!seen || !seen->regular())
-        return openRead(path, waitForWriter);
-    // Without waiting: should a FIFO have taken the file's place, the read
-    // fails instead of waiting for a writer.
-    File file(openOrThrow(path, O_RDONLY | O_NONBLOCK));
-    file.opened_ = seen;
-    return file;
-}
-
 File File::openRead(const char *path, bool waitForWriter)
 {
     // O_NONBLOCK keeps a dropped FIFO from blocking the window; it changes

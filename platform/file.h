@@ -45,12 +45,6 @@ public:
     // writing it meanwhile; a folder is refused. A FIFO is opened without
     // waiting for a writer, unless waitForWriter says to, as other tools do.
     static File openRead(const char *path, bool waitForWriter = false);
-    // The same for a path whose file was seen a moment before (a run's
-    // input, stamped as the run took it): a regular file is opened without
-    // being looked at again, seen standing for its stamp when opened. A file
-    // put in its place meanwhile differs from seen in its stamp after the
-    // read, as one written meanwhile does.
-    static File openRead(const char *path, bool waitForWriter, const std::optional<FileStamp> &seen);
     // The file that name in folder stands for now, through links, held so
     // that what is decided about it is decided about that very file; it can
     // be neither read nor written until reopened. Nothing when no file has

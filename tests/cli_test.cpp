@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -368,6 +369,72 @@ TEST(CliOutputs, NoneReplacesAnInputOrAVideo)
     for (const char *name : {"v.avf", "w.avf", "t/clip.avf", "t/clip.wav"})
         EXPECT_EQ(readBytes(dir.file(name)), video) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("soft.svg")));
+}
+
+// Feeds bytes to the FIFO at path once a run has opened it to read, after
+// meanwhile has run: what meanwhile does happens after the run took its
+// inputs and before it reads those after the FIFO. Gives up after 10 s.
+std::thread feedFifoAfter(const std::string &path, std::vector<std::uint8_t> bytes, std::function<void()> meanwhile)
+{
+    return std::thread([=] {
+        int fd = -1;
+        for (int tries = 0; fd < 0 && tries < 1000; ++tries) {
+            fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd < 0)
+            return;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        meanwhile();
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    });
+}
+
+TEST(CliOutputs, AFilePutInAnInputsPlaceDuringTheRunIsStillThatInput)
+{
+    // An editor saves a new file and renames it over the old one: what
+    // stands at the input's path when the page is written is the input, and
+    // the run even read it.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("notes.txt", "notes, an input");
+    ASSERT_EQ(::mkfifo(dir.file("feed.avf").c_str(), 0600), 0);
+    std::thread feeder = feedFifoAfter(dir.file("feed.avf"), synthVideo(1, 1), [&] {
+        dir.write("notes.new", "notes, saved again");
+        ::rename(dir.file("notes.new").c_str(), dir.file("notes.txt").c_str());
+    });
+    const CliRun run = folder.run({"report", "-j1", "-o", "notes.txt", "feed.avf", "notes.txt"});
+    feeder.join();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(errorLine("notes.txt", "is an input of this run; not replaced")), std::string::npos)
+        << run.err;
+    const std::vector<std::uint8_t> kept = readBytes(dir.file("notes.txt"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()).substr(0, 40), "notes, saved again");
+}
+
+TEST(CliRuns, AFileReplacedBeforeItsReadIsReadAsItNowIs)
+{
+    // Replaced whole while the run reads another file, and left alone from
+    // then on: its own read sees one file from start to end.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::mkfifo(dir.file("feed.avf").c_str(), 0600), 0);
+    dir.write("later.avf", synthVideo(3, 3));
+    std::thread feeder = feedFifoAfter(dir.file("feed.avf"), synthVideo(1, 1), [&] {
+        dir.write("later.new", synthVideo(2, 2));
+        ::rename(dir.file("later.new").c_str(), dir.file("later.avf").c_str());
+    });
+    const CliRun run = folder.run({"check", "-j1", "feed.avf", "later.avf"});
+    feeder.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "feed.avf: ok\nlater.avf: ok\n") << run.err;
 }
 
 TEST(CliOutputs, AFifoIsWrittenIntoAndDashIsStandardOutput)

@@ -325,11 +325,11 @@ TEST(Load, AWatchSeesEachChunkAndCallsTheLoadOffWithinOne)
     }
 }
 
-TEST(Load, AFileSeenBeforeItsLoadIsUsedOnlyWhileItIsStillThatFile)
+TEST(Load, APathSeenAsAFileIsReadOnlyAsOne)
 {
-    // A run looks at each input's path once, before its load: the load then
-    // opens the path without looking again, and finds out at the end of
-    // the read whether what it read is still the file that was seen.
+    // A run looks at its inputs' paths before it loads them, perhaps long
+    // before: whatever stands at a path by its turn is what its load reads,
+    // and only a file is read in place of a file, never waited for.
     struct Case {
         const char *what;
         std::function<void(TempDir &dir, const std::string &path)> meanwhile;
@@ -343,28 +343,19 @@ TEST(Load, AFileSeenBeforeItsLoadIsUsedOnlyWhileItIsStillThatFile)
              const std::string other = dir.write("other.avf", synthVideo(3, 3));
              ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
          },
-         LoadOutcome::ChangedWhileRead, 0},
-        {"bytes added to it",
-         [](TempDir &, const std::string &path) {
-             const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
-             ASSERT_EQ(::write(fd, "!", 1), 1);
-             ::close(fd);
-         },
-         LoadOutcome::ChangedWhileRead, 0},
-        // Never a wait for a writer that may not come.
+         LoadOutcome::Accepted, 3},
         {"a FIFO in its place",
          [](TempDir &, const std::string &path) {
              ASSERT_EQ(::unlink(path.c_str()), 0);
              ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
          },
-         LoadOutcome::Unreadable, 0},
+         LoadOutcome::ChangedWhileRead, 0},
     };
     for (const Case &c : cases) {
         TempDir dir;
         const std::string path = dir.write("clip.avf", synthVideo(7, 7));
         LoadTuning tuning;
-        tuning.seen = stampOf(path.c_str());
-        ASSERT_TRUE(tuning.seen) << c.what;
+        tuning.seenAsRegular = true;
         c.meanwhile(dir, path);
         LoadedFile state;
         const LoadResult result = checkedAndScanned(state, loadFile(state, path, tuning, StreamReading::ToTheEnd));
@@ -372,4 +363,21 @@ TEST(Load, AFileSeenBeforeItsLoadIsUsedOnlyWhileItIsStillThatFile)
         if (result.accepted())
             EXPECT_EQ(state.framesFound, c.frames) << c.what;
     }
+}
+
+TEST(Load, AFileCutShortWhileItIsReadChangedWhileItWasRead)
+{
+    // Fewer bytes than it held when it was opened: not a file too short to
+    // read, but one that changed.
+    TempDir dir;
+    const std::string path = dir.write("clip.avf", synthVideo(40, 40));
+    LoadWatch watch;
+    watch.afterChunk = [&] { ::truncate(path.c_str(), 1000); };
+    LoadTuning tuning;
+    tuning.chunkBytes = 4096;
+    tuning.watch = &watch;
+    LoadedFile state;
+    const LoadResult result = loadFile(state, path, tuning);
+    EXPECT_EQ(result.outcome, LoadOutcome::ChangedWhileRead) << result.text;
+    EXPECT_EQ(result.text, "File changed while it was read");
 }

@@ -61,6 +61,10 @@ public:
     throw ReadPastTheLimit(changedWhileRead(state));
 }
 
+// Fewer bytes than a file held when it was opened, and its stamp moved
+// since: it was cut short while it was read.
+class CutShortWhileRead {};
+
 // Sets the stores of the file before aside for the next load, which empties
 // each it takes (readAndScan) and gives back the rest.
 void setStoresAside(LoadedFile &state)
@@ -79,22 +83,9 @@ struct SparesGivenBack {
     ~SparesGivenBack() { spares.clear(); }
 };
 
-void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, StreamReading streams)
+// A regular file, read by its size.
+void readBySize(LoadedFile &state, const File &file, const LoadTuning &tuning)
 {
-    setStoresAside(state);
-    const SparesGivenBack givenBack{state.spareStores};
-    state.longFrame = tuning.longFrame;
-    state.longFrameBytes = tuning.longFrameBytes;
-    state.openedStamp = file.stampWhenOpened();
-    if (!state.openedStamp.regular() && streams == StreamReading::ToTheEnd) {
-        // A pipe, FIFO or device tells nothing of its size: read in order.
-        StreamRead read = readStreamAndScan(file, tuning, &state.spareStores);
-        state.fileSize = read.size;
-        state.header = read.header;
-        state.scannedRanges.push_back(std::move(read.range));
-        state.readStamp = state.openedStamp; // a stream's stamp moves as it is read
-        return;
-    }
     const std::uint64_t size = state.openedStamp.size;
     // The header first: how many frames it announces bounds what is kept,
     // and of a file too large to load it still tells whether it is a video.
@@ -111,6 +102,33 @@ void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, St
         readAndScan(file, size, state.header.signedAndComplete() ? state.header.frames() : 0, tuning,
                     &state.spareStores);
     state.readStamp = file.stamp();
+}
+
+void readWhole(LoadedFile &state, const File &file, const LoadTuning &tuning, StreamReading streams)
+{
+    setStoresAside(state);
+    const SparesGivenBack givenBack{state.spareStores};
+    state.longFrame = tuning.longFrame;
+    state.longFrameBytes = tuning.longFrameBytes;
+    state.openedStamp = file.stampWhenOpened();
+    if (!state.openedStamp.regular() && streams == StreamReading::ToTheEnd) {
+        // A pipe, FIFO or device tells nothing of its size: read in order.
+        StreamRead read = readStreamAndScan(file, tuning, &state.spareStores);
+        state.fileSize = read.size;
+        state.header = read.header;
+        state.scannedRanges.push_back(std::move(read.range));
+        state.readStamp = state.openedStamp; // a stream's stamp moves as it is read
+        return;
+    }
+    try {
+        readBySize(state, file, tuning);
+    } catch (const FileError &error) {
+        // A file that says it holds more than it gives, and has not changed
+        // (some of the system's own), is only short.
+        if (error.number() == FileError::ReadBeyondEnd && file.stamp() != state.openedStamp)
+            throw CutShortWhileRead();
+        throw;
+    }
 }
 
 LoadResult failed(LoadOutcome outcome, const std::string &text)
@@ -158,11 +176,9 @@ LoadResult loadSafely(const Steps &steps)
         return failed(LoadOutcome::TooLarge, error.what());
     } catch (const OutOfMemoryError &error) {
         return failed(LoadOutcome::OutOfMemory, error.what());
+    } catch (const CutShortWhileRead &) {
+        return changedWhileReadResult();
     } catch (const FileError &error) {
-        // Fewer bytes than the file held when it was opened (or seen): it
-        // was cut short meanwhile, or another put in its place.
-        if (error.number() == FileError::ReadBeyondEnd)
-            return changedWhileReadResult();
         const LoadOutcome kind = error.systemError() == EISDIR ? LoadOutcome::Folder : LoadOutcome::Unreadable;
         LoadResult result{kind, error.what(), error.systemText()};
         result.missing = error.number() == FileError::FileNotFound || error.systemError() == ENOENT;
@@ -180,7 +196,9 @@ LoadResult loadFile(LoadedFile &state, const std::string &path, const LoadTuning
 {
     return loadSafely([&] {
         setFileName(state, path);
-        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd, tuning.seen);
+        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd && !tuning.seenAsRegular);
+        if (tuning.seenAsRegular && !file.stampWhenOpened().regular())
+            return changedWhileReadResult();
         readWhole(state, file, tuning, streams);
         file.close();
         return readInFull(state, checkAndSize(state));

@@ -2,14 +2,13 @@
 
 #include "avf_format.h"
 #include "frame_scan.h"
-#include "platform/file.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class ByteSink;
+class File;
 class LoadWatch;
 
 // How a load splits its work. Tests and the fuzzer make them tiny so that
@@ -44,9 +43,11 @@ struct LoadTuning {
     // The cores that ranges taken by size may use: 0 for all of them. A
     // batch shares the cores among the files it loads side by side.
     unsigned cores = 0;
-    // The file's stamp as its path was looked at a moment before (a run's
-    // input): a regular file is opened without looking again (File).
-    std::optional<FileStamp> seen;
+    // Whether the path was a regular file when the run took its inputs: it
+    // is then opened without waiting, and read only while it is one, so
+    // that a FIFO put in its place meanwhile neither holds the run up nor
+    // is read in its stead.
+    bool seenAsRegular = false;
 };
 
 // Reads the regular file file of size bytes, whose header announces

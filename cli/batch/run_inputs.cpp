@@ -165,12 +165,10 @@ OutputWriter runOutputWriter(const RunInputs &inputs)
         else if (const std::optional<FileStamp> read = stampOfDescriptor(STDIN_FILENO); read && read->regular())
             writer.protect(*read); // a terminal or a pipe is written into, never replaced
     };
-    for (const RunInput &file : inputs.files) {
-        if (file.seen.file || file.seen.link)
-            writer.protect(file.seen);
-        else
-            keep(file.path); // looked at now: it may have come since
-    }
+    // Looked at now, as the outputs are about to be written: a file put in
+    // an input's place since the run took it is that input now.
+    for (const RunInput &file : inputs.files)
+        keep(file.path);
     for (const std::string &list : inputs.namesReadFrom)
         keep(list);
     return writer;
@@ -184,12 +182,14 @@ RunInputs gatherInputs(const InputSources &sources)
         named.insert(named.end(), listed.begin(), listed.end());
     }
     RunInputs inputs;
-    std::set<std::string> seen;
+    std::set<std::string> taken;
     const auto take = [&](RunInput input) {
-        if (seen.insert(foldedName(input.path)).second)
+        if (taken.insert(foldedName(input.path)).second)
             inputs.files.push_back(std::move(input));
     };
     for (const std::string &path : named) {
+        if (taken.count(foldedName(path)))
+            continue; // named again: looked at once
         const PathStamps seenAt = path == StandardInputName ? PathStamps{} : stampsAt(path.c_str());
         if (!sources.recursive || !seenAt.file || seenAt.file->kind != FileKind::Folder) {
             take({path, nameOf(path), {}, {}, false, seenAt});

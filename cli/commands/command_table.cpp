@@ -109,17 +109,24 @@ const std::vector<std::vector<std::string_view>> FormatsApart = {{"json", "json-
 constexpr std::string_view FilesOperands = "[OPTION]... FILE...";
 
 // The footer of a command of many files, which needs a FILE or a list of
-// them: --files-from, or for check and report a manifest too.
-std::string_view filesFooter(bool takesManifest)
+// them: --files-from, or for check and report a manifest too. Its status is
+// every file's, but report's is the page's.
+std::string_view filesFooter(bool takesManifest, bool statusOfAPage = false)
 {
-    const auto footer = [](std::string_view needed) {
-        return "FILE may be - for standard input. " + std::string(needed)
-             + " is needed. Exit status: 0 when every file succeeded, 1 when any failed, 2 for a usage error. "
-               "Errors go to standard error as \"tessivar-cli: PATH: text\". Full documentation: man tessivar-cli";
+    const auto footer = [](std::string_view needed, std::string_view status) {
+        return "FILE may be - for standard input. " + std::string(needed) + " is needed. Exit status: "
+             + std::string(status)
+             + ". Errors go to standard error as \"tessivar-cli: PATH: text\". Full "
+               "documentation: man tessivar-cli";
     };
-    static const std::string listed = footer("A FILE or --files-from");
-    static const std::string manifest = footer("A FILE, --files-from or --manifest");
-    return takesManifest ? manifest : listed;
+    constexpr std::string_view everyFile = "0 when every file succeeded, 1 when any failed, 2 for a usage error";
+    static const std::string listed = footer("A FILE or --files-from", everyFile);
+    static const std::string manifest = footer("A FILE, --files-from or --manifest", everyFile);
+    static const std::string page =
+        footer("A FILE, --files-from or --manifest",
+               "0 when the page is written, whatever the files' verdicts; 1 when it is not, when -r could not read a "
+               "folder or a link, or when the manifest finds fault; 2 for a usage error");
+    return statusOfAPage ? page : takesManifest ? manifest : listed;
 }
 
 CommandEntry command(std::string_view name, std::string_view operands, std::string_view purpose,
@@ -277,7 +284,7 @@ CommandEntry reportEntry()
                                    ManifestOption,
                                }));
     entry.examples = {"tessivar-cli report -r -o archive.html archive/"};
-    entry.footer = filesFooter(true);
+    entry.footer = filesFooter(true, true);
     return entry;
 }
 

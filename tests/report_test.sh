@@ -26,12 +26,14 @@ mkdir -p "$tmp/archive/folder.avf" "$tmp/pages"
 "$avfgen" "$tmp/archive/<img src=x onerror=alert(1)>.avf" --width 8 --height 6 --frames 12 > /dev/null
 "$avfgen" "$tmp/archive/fewer.avf" --width 8 --height 6 --frames 9 --written 4 > /dev/null
 printf 'no signature here' > "$tmp/archive/notes.avf"
+# Two spaces side by side: the table shows both.
+"$avfgen" "$tmp/archive/two  spaces.avf" --width 8 --height 6 --frames 3 > /dev/null
 # A name of 230 characters: folders, then one part far wider than its column.
 long="archive/$(printf 'deep%.0s/' 1 2 3 4 5)$(printf 'x%.0s' $(seq 1 193)).avf"
 mkdir -p "$tmp/$(dirname "$long")"
 "$avfgen" "$tmp/$long" --width 8 --height 6 --frames 3 > /dev/null
 files=(archive/good.avf "archive/<img src=x onerror=alert(1)>.avf" archive/fewer.avf archive/notes.avf
-       archive/folder.avf archive/missing.avf "$long")
+       archive/folder.avf archive/missing.avf "$long" "archive/two  spaces.avf")
 
 cd "$tmp"
 "$cli" report -o pages/catalogue.html "${files[@]}" > out 2> err

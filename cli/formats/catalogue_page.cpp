@@ -179,6 +179,8 @@ th, td { padding: 0.3em var(--cell-padding); text-align: left; }
 .number { text-align: right; }
 td.number { white-space: nowrap; }
 td.name, td.verdict { overflow-wrap: anywhere; }
+/* A name shows each of its spaces. */
+td.name, #unread li { white-space: pre-wrap; }
 th button { font: inherit; font-weight: bold; color: inherit; background: none; border: none; padding: 0; cursor: pointer; text-align: inherit; }
 th button:focus-visible { outline: 2px solid #3465a4; outline-offset: 2px; }
 th[aria-sort="ascending"] button::after { content: " \25B2"; }

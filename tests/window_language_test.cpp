@@ -150,11 +150,12 @@ private slots:
         }
         QStringList refusals;
         // With no sound output here, Play says that first: the sound's own
-        // refusals, as the line says them where there is one. (That of a
-        // sound before the file is longer than the line in five languages,
-        // and ends with an ellipsis there.)
-        for (const Problem &refusal : {Problem{"short-for-lead-in", ProblemWords::ShortForLeadIn, {}, {}},
-                                       Problem{"sound-too-long", ProblemWords::SoundTooLong, {}, {}}})
+        // refusals, as the line says them where there is one, that of a
+        // sound before the file with numbers as long as a file gives them.
+        for (const Problem &refusal :
+             {Problem{"short-for-lead-in", ProblemWords::ShortForLeadIn, {}, {}},
+              Problem{"sound-too-long", ProblemWords::SoundTooLong, {}, {}},
+              Problem{"sound-before-start", ProblemWords::SoundBeforeStart, {"99", "100", "132580"}, 99}})
             refusals << shownRefusal(refusal);
 
         // What the window says right of Play, whole in its three lines.

@@ -514,7 +514,7 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>Ton von Frame %1 begänne vor der Datei (Frame %2 ab %3)</translation>
+        <translation>Frame %1: Ton vor Dateianfang (Frame %2 ab %3)</translation>
     </message>
     <message>
         <location line="+1"/>

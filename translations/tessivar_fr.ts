@@ -514,7 +514,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>le son de l’image %1 débuterait avant le fichier (image %2 à %3)</translation>
+        <translation>le son de l’image %1 précéderait le fichier (image %2 à %3)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -512,7 +512,7 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>フレーム %1 の音声がファイルより前に始まります (フレーム %2 は %3 から)</translation>
+        <translation>%1 の音声が先頭前 (%2 は %3)</translation>
     </message>
     <message>
         <location line="+1"/>

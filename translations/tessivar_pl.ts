@@ -514,7 +514,7 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>dźwięk klatki %1 zacząłby się przed plikiem (klatka %2 od %3)</translation>
+        <translation>dźwięk klatki %1 byłby przed plikiem (klatka %2 od %3)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -513,7 +513,7 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>o som do quadro %1 começaria antes do arquivo (quadro %2 em %3)</translation>
+        <translation>som do quadro %1 antes do arquivo (quadro %2 em %3)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -10,12 +10,14 @@
 #include "ui/go_to.h"
 #include "ui/frame_bytes_controller.h"
 #include "ui/go_to_dialog.h"
+#include "ui/overview_window.h"
 #include "analysis/problem.h"
 #include "analysis/problem_words.h"
 #include "ui/shown_problem.h"
 #include "ui/status_line.h"
 
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -183,11 +185,29 @@ private slots:
                  qPrintable(readout->text()));
         QVERIFY2(!readout->text().contains(QChar(0x2026)), qPrintable(readout->text()));
 
-        // The overview's summary line of the same file.
+        // The overview's summary line of the same file, and with a long
+        // file's numbers, with its cursor's line, each whole in its label.
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
-        const QString summary = overview->findChild<QLabel *>("summaryLine")->text();
-        QCOMPARE(summary.section(QString::fromUtf8(" \u00B7 "), 0, 0), said.summaryStart);
+        auto *summaryLine = overview->findChild<QLabel *>("summaryLine");
+        QCOMPARE(summaryLine->text().section(QString::fromUtf8(" \u00B7 "), 0, 0), said.summaryStart);
+        drop({goodFile("long.avf", 1200)});
+        waitForSummary(overview);
+        QVERIFY(summaryLine->text().contains(QString::fromUtf8("1200")));
+        overview->setCursorFrame(1111);
+        // At the size it opens with on a screen large enough, 900 px wide:
+        // a line too long would widen the window past it.
+        overview->resize(900, 540);
+        overview->layout()->activate();
+        QCOMPARE(overview->width(), 900);
+        auto *cursorLine = overview->findChild<QLabel *>("readout");
+        QVERIFY(cursorLine->text().startsWith(QString::fromUtf8("frame 1111 @ ")));
+        for (const QLabel *label : {summaryLine, cursorLine})
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(QString("\"%1\": %2 px in %3")
+                                    .arg(label->text())
+                                    .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                    .arg(label->contentsRect().width())));
         overview->close();
     }
 

@@ -37,31 +37,33 @@ struct Words {
     QString cancelled;
     QString qtCancel;      // Qt's own button, from its translations
     QString summaryStart;  // the overview's summary line of a file of 3 frames, to its first " · "
+    QString byteWord;      // the byte readout's word for a byte, in its line and its tool tip
+    QString pictureValue;  // the byte readout's value of byte 30 of the clip's frame 2, 0xD9
 };
 
 const std::map<QString, Words> &wordsOf()
 {
     static const std::map<QString, Words> words = {
         {"en", {"Extract Audio", "Play", "Pause", "Cancel", "No problems found.", "5 frames announced, 2 found",
-                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)"}},
+                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39"}},
         {"de", {"Ton speichern", "Abspielen", "Pause", "Abbrechen", "Keine Probleme gefunden.",
                 "5 Frames angegeben, 2 gefunden (frames-missing)", "Abgebrochen", "Abbrechen",
-                "3 Frames aufgelistet (3 angegeben, 3 gefunden)"}},
+                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39"}},
         {"fr", {"Extraire le son", "Lire", "Pause", "Annuler", "Aucun problème trouvé.",
                 "5 images annoncées, 2 trouvées (frames-missing)", "Annulé", "Annuler",
-                "3 images listées (3 annoncées, 3 trouvées)"}},
+                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39"}},
         {"es", {"Extraer audio", "Reproducir", "Pausa", "Cancelar", "No se encontraron problemas.",
                 "5 fotogramas anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                "3 fotogramas en la lista (3 anunciados, 3 encontrados)"}},
+                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39"}},
         {"pl", {"Zapisz dźwięk", "Odtwórz", "Wstrzymaj", "Anuluj", "Nie znaleziono problemów.",
                 "zadeklarowane klatki: 5, znalezione: 2 (frames-missing)", "Anulowano", "Anuluj",
-                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)"}},
+                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39"}},
         {"pt_BR", {"Extrair áudio", "Reproduzir", "Pausar", "Cancelar", "Nenhum problema encontrado.",
                    "5 quadros anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                   "3 quadros listados (3 anunciados, 3 encontrados)"}},
+                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39"}},
         {"ja", {"音声を抽出", "再生", "一時停止", "キャンセル", "問題は見つかりませんでした。",
                 "フレーム数はヘッダーでは 5、検出は 2 (frames-missing)", "キャンセルしました", "キャンセル",
-                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)"}},
+                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39"}},
     };
     return words;
 }
@@ -184,6 +186,15 @@ private slots:
         QVERIFY2(readout->fontMetrics().horizontalAdvance(readout->text()) <= readout->width(),
                  qPrintable(readout->text()));
         QVERIFY2(!readout->text().contains(QChar(0x2026)), qPrintable(readout->text()));
+        // A byte of the picture, its value signed too, in words of the
+        // language; the line and its whole in its tool tip name a byte alike.
+        QVERIFY(window_->frameBytes()->showByte(window_->loadedFile().frameOffsets[2] + 30));
+        QVERIFY2(readout->text().endsWith(": " + said.pictureValue), qPrintable(readout->text()));
+        QVERIFY2(readout->text().startsWith(said.byteWord), qPrintable(readout->text()));
+        QVERIFY2(readout->toolTip().startsWith(said.byteWord + ' '), qPrintable(readout->toolTip()));
+        // Keys named as the menus name them, in Qt's own words.
+        for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_G)})
+            QVERIFY2(list()->toolTip().contains(key.toString(QKeySequence::NativeText)), qPrintable(list()->toolTip()));
 
         // The overview's summary line of the same file, and with a long
         // file's numbers, with its cursor's line, each whole in its label.

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1 = %2, con signo %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>byte %1 (%2), fotograma %3 + %4: %5</translation>
+        <translation>byte %1 (%2), fotog. %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -266,7 +266,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location line="+1"/>
         <source>Space plays from the selected frame; Ctrl+G goes to a frame; Shift+F10 opens the menu</source>
-        <translation>Espacio reproduce desde el fotograma seleccionado; Ctrl+G va a un fotograma; Mayús+F10 abre el menú</translation>
+        <translation>Espacio reproduce desde el fotograma seleccionado; Control+G va a un fotograma; Mayúsculas+F10 abre el menú</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1=%2 符号付き%3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>位置 %1 (%2), フレーム %3 + %4: %5</translation>
+        <translation>バイト%1 (%2) フレーム%3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1=%2, ze znakiem %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>bajt %1 (%2), klatka %3 + %4: %5</translation>
+        <translation>bajt %1 (%2), klatka %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -55,8 +55,8 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>Aufruf: tessivar [DATEI]
-Zeigt das Innere einer [AVF-95]-Videodatei: ihren Dateikopf, ihre Frames, die Bytes
-jedes Frames und ihre Tonspur als WAV-Datei daneben.
+Zeigt das Innere einer [AVF-95]-Videodatei: ihren Dateikopf, ihre Frames, die
+Bytes jedes Frames und ihre Tonspur als WAV-Datei daneben.
 
 DATEI wird geladen, als wäre sie auf das Fenster gezogen worden. Weitere Dateien
 öffnen Sie, indem Sie sie auf das Fenster ziehen oder Strg+O drücken; Escape

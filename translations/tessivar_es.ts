@@ -55,11 +55,12 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>Uso: tessivar [ARCHIVO]
-Examina el interior de un archivo de vídeo [AVF-95]: su cabecera, sus fotogramas,
-los bytes de cada fotograma y su pista de sonido como archivo WAV a su lado.
+Examina el interior de un archivo de vídeo [AVF-95]: su cabecera, sus
+fotogramas, los bytes de cada fotograma y su pista de sonido como archivo WAV a
+su lado.
 
 ARCHIVO se carga como si se hubiera soltado sobre la ventana. Suelte archivos
-sobre la ventana, o pulse Ctrl+O, para abrir otros; Escape la cierra.
+sobre la ventana, o pulse Control+O, para abrir otros; Escape la cierra.
 
   -h, --help     muestra esta ayuda y sale
       --version  muestra la versión y sale

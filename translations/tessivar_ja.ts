@@ -55,8 +55,8 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>使い方: tessivar [ファイル]
-[AVF-95] 動画ファイルの中身を表示します: ヘッダー、フレーム、各フレームのバイト、
-そして横に WAV ファイルとして書き出す音声トラック。
+[AVF-95] 動画ファイルの中身を表示します: ヘッダー、フレーム、各フレームの
+バイト、そして横に WAV ファイルとして書き出す音声トラック。
 
 ファイルはウィンドウにドロップされたかのように読み込まれます。ほかのファイルを
 開くにはウィンドウにドロップするか Ctrl+O を押します。Esc で閉じます。

@@ -64,8 +64,8 @@ upuść pliki na okno lub naciśnij Ctrl+O; Escape zamyka okno.
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla wersję i kończy działanie
 
-Przyjmowane są też opcje samego Qt (-platform, -style, ...). Do skryptów i całych
-folderów plików służy tessivar-cli.
+Przyjmowane są też opcje samego Qt (-platform, -style, ...). Do skryptów
+i całych folderów plików służy tessivar-cli.
 </translation>
     </message>
     <message>

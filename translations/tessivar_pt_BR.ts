@@ -64,8 +64,8 @@ janela, ou pressione Ctrl+O, para abrir outros; Esc a fecha.
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
 
-As opções do próprio Qt (-platform, -style, ...) também são aceitas. Para scripts
-e pastas inteiras de arquivos, veja tessivar-cli.
+As opções do próprio Qt (-platform, -style, ...) também são aceitas. Para
+scripts e pastas inteiras de arquivos, veja tessivar-cli.
 </translation>
     </message>
     <message>

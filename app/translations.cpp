@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -93,6 +94,13 @@ QString chosenLanguage()
 void installTranslations(QCoreApplication &app)
 {
     const QString language = chosenLanguage();
+    // The window's numbers follow the language it speaks: a translation's,
+    // or English's where the locale's language is another.
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+    else if (const QLocale::Language system = QLocale::system().language();
+             system != QLocale::C && system != QLocale::English)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::system().territory()));
     if (language.isEmpty())
         return;
     auto *program = new QTranslator(&app);

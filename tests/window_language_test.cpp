@@ -39,31 +39,32 @@ struct Words {
     QString summaryStart;  // the overview's summary line of a file of 3 frames, to its first " · "
     QString byteWord;      // the byte readout's word for a byte, in its line and its tool tip
     QString pictureValue;  // the byte readout's value of byte 30 of the clip's frame 2, 0xD9
+    QString longTimes;     // the overview's times of a file of 1200 frames: its length, and frame 1111's start
 };
 
 const std::map<QString, Words> &wordsOf()
 {
     static const std::map<QString, Words> words = {
         {"en", {"Extract Audio", "Play", "Pause", "Cancel", "No problems found.", "5 frames announced, 2 found",
-                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39"}},
+                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39", "1:26.0 1:20.1"}},
         {"de", {"Ton speichern", "Abspielen", "Pause", "Abbrechen", "Keine Probleme gefunden.",
                 "5 Frames angegeben, 2 gefunden (frames-missing)", "Abgebrochen", "Abbrechen",
-                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39"}},
+                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39", "1:26,0 1:20,1"}},
         {"fr", {"Extraire le son", "Lire", "Pause", "Annuler", "Aucun problème trouvé.",
                 "5 images annoncées, 2 trouvées (frames-missing)", "Annulé", "Annuler",
-                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39"}},
+                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39", "1:26,0 1:20,1"}},
         {"es", {"Extraer audio", "Reproducir", "Pausa", "Cancelar", "No se encontraron problemas.",
                 "5 fotogramas anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39"}},
+                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39", "1:26,0 1:20,1"}},
         {"pl", {"Zapisz dźwięk", "Odtwórz", "Wstrzymaj", "Anuluj", "Nie znaleziono problemów.",
                 "zadeklarowane klatki: 5, znalezione: 2 (frames-missing)", "Anulowano", "Anuluj",
-                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39"}},
+                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39", "1:26,0 1:20,1"}},
         {"pt_BR", {"Extrair áudio", "Reproduzir", "Pausar", "Cancelar", "Nenhum problema encontrado.",
                    "5 quadros anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39"}},
+                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39", "1:26,0 1:20,1"}},
         {"ja", {"音声を抽出", "再生", "一時停止", "キャンセル", "問題は見つかりませんでした。",
                 "フレーム数はヘッダーでは 5、検出は 2 (frames-missing)", "キャンセルしました", "キャンセル",
-                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39"}},
+                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39", "1:26.0 1:20.1"}},
     };
     return words;
 }
@@ -213,6 +214,9 @@ private slots:
         QCOMPARE(overview->width(), 900);
         auto *cursorLine = overview->findChild<QLabel *>("readout");
         QVERIFY(cursorLine->text().startsWith(QString::fromUtf8("frame 1111 @ ")));
+        // Times in the language's decimals; the file's numbers as they are.
+        const QString dot = QString::fromUtf8(" \u00B7 ");
+        QCOMPARE(summaryLine->text().section(dot, 1, 1) + ' ' + cursorLine->text().section(dot, 2, 2), said.longTimes);
         for (const QLabel *label : {summaryLine, cursorLine})
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                      qPrintable(QString("\"%1\": %2 px in %3")

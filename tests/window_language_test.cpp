@@ -40,31 +40,48 @@ struct Words {
     QString byteWord;      // the byte readout's word for a byte, in its line and its tool tip
     QString pictureValue;  // the byte readout's value of byte 30 of the clip's frame 2, 0xD9
     QString longTimes;     // the overview's times of a file of 1200 frames: its length, and frame 1111's start
+    QString oneFound;      // the problem of a file announcing 5 frames and holding 1
+    QString summaryOfOne;  // the overview's summary line of a file of 1 frame, to its first " · "
+    QString pastOneListed; // Go to's answer for byte 136000 of a file announcing 1 frame and holding 3
 };
 
 const std::map<QString, Words> &wordsOf()
 {
     static const std::map<QString, Words> words = {
         {"en", {"Extract Audio", "Play", "Pause", "Cancel", "No problems found.", "5 frames announced, 2 found",
-                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39", "1:26.0 1:20.1"}},
+                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39", "1:26.0 1:20.1",
+                "5 frames announced, 1 found", "1 frame listed (1 announced, 1 found)",
+                "No listed frame holds offset 136000: it is in frame 2, found past the 1 listed."}},
         {"de", {"Ton speichern", "Abspielen", "Pause", "Abbrechen", "Keine Probleme gefunden.",
                 "5 Frames angegeben, 2 gefunden (frames-missing)", "Abgebrochen", "Abbrechen",
-                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39", "1:26,0 1:20,1"}},
+                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39", "1:26,0 1:20,1",
+                "5 Frames angegeben, 1 gefunden (frames-missing)", "1 Frame aufgelistet (1 angegeben, 1 gefunden)",
+                "Kein aufgelisteter Frame enthält Offset 136000: Er liegt in Frame 2, gefunden nach dem 1 aufgelisteten."}},
         {"fr", {"Extraire le son", "Lire", "Pause", "Annuler", "Aucun problème trouvé.",
                 "5 images annoncées, 2 trouvées (frames-missing)", "Annulé", "Annuler",
-                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39", "1:26,0 1:20,1"}},
+                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39", "1:26,0 1:20,1",
+                "5 images annoncées, 1 trouvée (frames-missing)", "1 image listée (1 annoncée, 1 trouvée)",
+                "Aucune image listée ne contient la position 136000 : elle est dans l’image 2, trouvée après 1 image listée."}},
         {"es", {"Extraer audio", "Reproducir", "Pausa", "Cancelar", "No se encontraron problemas.",
                 "5 fotogramas anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39", "1:26,0 1:20,1"}},
+                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39", "1:26,0 1:20,1",
+                "5 fotogramas anunciados, 1 encontrado (frames-missing)", "1 fotograma en la lista (1 anunciado, 1 encontrado)",
+                "Ningún fotograma de la lista contiene la posición 136000: está en el fotograma 2, encontrado tras 1 fotograma de la lista."}},
         {"pl", {"Zapisz dźwięk", "Odtwórz", "Wstrzymaj", "Anuluj", "Nie znaleziono problemów.",
                 "zadeklarowane klatki: 5, znalezione: 2 (frames-missing)", "Anulowano", "Anuluj",
-                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39", "1:26,0 1:20,1"}},
+                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39", "1:26,0 1:20,1",
+                "zadeklarowane klatki: 5, znalezione: 1 (frames-missing)", "klatki na liście: 1 (zadeklarowane: 1, znalezione: 1)",
+                "Żadna klatka z listy nie zawiera przesunięcia 136000: leży ono w klatce 2, znalezionej poza listą (klatki na liście: 1)."}},
         {"pt_BR", {"Extrair áudio", "Reproduzir", "Pausar", "Cancelar", "Nenhum problema encontrado.",
                    "5 quadros anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39", "1:26,0 1:20,1"}},
+                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39", "1:26,0 1:20,1",
+                "5 quadros anunciados, 1 encontrado (frames-missing)", "1 quadro listado (1 anunciado, 1 encontrado)",
+                "Nenhum quadro listado contém a posição 136000: ela está no quadro 2, encontrado após 1 quadro listado."}},
         {"ja", {"音声を抽出", "再生", "一時停止", "キャンセル", "問題は見つかりませんでした。",
                 "フレーム数はヘッダーでは 5、検出は 2 (frames-missing)", "キャンセルしました", "キャンセル",
-                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39", "1:26.0 1:20.1"}},
+                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39", "1:26.0 1:20.1",
+                "フレーム数はヘッダーでは 5、検出は 1 (frames-missing)", "一覧のフレーム 1 個 (ヘッダーでは 1、検出 1)",
+                "オフセット 136000 を含むフレームは一覧にありません: 一覧の 1 個より後に見つかったフレーム 2 の中です。"}},
     };
     return words;
 }
@@ -138,8 +155,13 @@ private slots:
         // A problem in the user's words, with check's code where those are not English.
         drop({QString::fromStdString(dir_->write("missing.avf", synthVideo(5, 2)))});
         QCOMPARE(verdict->accessibleName(), said.framesMissing);
+        // Each count with the words that agree with it.
+        drop({QString::fromStdString(dir_->write("one-found.avf", synthVideo(5, 1)))});
+        QCOMPARE(verdict->accessibleName(), said.oneFound);
+        drop({QString::fromStdString(dir_->write("one-listed.avf", synthVideo(1, 3)))});
+        QCOMPARE(goTo("136000", true, window_->loadedFile()).problem, said.pastOneListed);
         // The longest problems, two of them, wrapped whole in the verdict's place.
-        auto bytes = avfBytes(1, 1, 2, 140000);
+        auto bytes = avfBytes(1, 1, 2, 136000);
         for (std::size_t at : {600, 1000})
             putMarker(bytes, at);
         // Why Play is off for a sound that cannot be made, as the line
@@ -223,6 +245,9 @@ private slots:
                                     .arg(label->text())
                                     .arg(label->fontMetrics().horizontalAdvance(label->text()))
                                     .arg(label->contentsRect().width())));
+        drop({goodFile("one.avf", 1)});
+        waitForSummary(overview);
+        QCOMPARE(summaryLine->text().section(dot, 0, 0), said.summaryOfOne);
         overview->close();
     }
 

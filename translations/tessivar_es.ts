@@ -156,10 +156,13 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Ningún fotograma contiene la posición %1: el primer fotograma empieza en %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras los %3 de la lista.</translation>
+        <translation>
+            <numerusform>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras %3 fotograma de la lista.</numerusform>
+            <numerusform>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras los %3 de la lista.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Vista general</translation>
@@ -449,7 +452,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>tamaño de fotograma (bytes)</translation>
     </message>
@@ -469,32 +472,32 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location filename="../analysis/problem_words.h" line="+20"/>
         <source>%1 frame announced, %2 found</source>
-        <translation>%1 fotograma anunciado, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames announced, %2 found</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last frame is not used</source>
-        <translation>%1 fotograma anunciado, %2 encontrados; el último fotograma no se usa</translation>
+        <translation>%1, %2; el último fotograma no se usa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last %3 are not used</source>
-        <translation>%1 fotograma anunciado, %2 encontrados; los últimos %3 no se usan</translation>
+        <translation>%1, %2; los últimos %3 no se usan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last frame is not used</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados; el último fotograma no se usa</translation>
+        <translation>%1, %2; el último fotograma no se usa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last %3 are not used</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados; los últimos %3 no se usan</translation>
+        <translation>%1, %2; los últimos %3 no se usan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -571,23 +574,68 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>se escribiría; el último fotograma está cortado</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 fotograma anunciado</numerusform>
+            <numerusform>%1 fotogramas anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
-        <translation>%1 fotograma en la lista (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames listed (%2 announced, %3 found)</source>
-        <translation>%1 fotogramas en la lista (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>tamaños de fotograma de %1 a %2 bytes, mediana %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 fotograma en la lista</numerusform>
+            <numerusform>%1 fotogramas en la lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 anunciado</numerusform>
+            <numerusform>%1 anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,9 @@ QString shownSummaryLine(const FrameSummary &summary)
 {
     return QString::fromStdString(summaryLine(
         summary, summary.refusal ? shownRefusal(*summary.refusal).toStdString() : std::string(),
-        [](const char *words) { return QCoreApplication::translate(SummaryWords::Context, words).toStdString(); },
+        [](const char *words, const std::vector<std::string> &values) {
+            return shownWords(SummaryWords::Context, words, values).toStdString();
+        },
         shownDecimalPoint()));
 }
 

@@ -94,13 +94,13 @@ QString chosenLanguage()
 void installTranslations(QCoreApplication &app)
 {
     const QString language = chosenLanguage();
-    // The window's numbers follow the language it speaks: a translation's,
-    // or English's where the locale's language is another.
+    // The window's numbers follow the language it speaks: a translation's;
+    // in English, the locale's where it writes a decimal point, English's
+    // where it writes another (LANGUAGE=en under a German locale).
     if (!language.isEmpty())
         QLocale::setDefault(QLocale(language));
-    else if (const QLocale::Language system = QLocale::system().language();
-             system != QLocale::C && system != QLocale::English)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::system().territory()));
+    else if (QLocale::system().decimalPoint() != QLatin1String("."))
+        QLocale::setDefault(QLocale(QLocale::English));
     if (language.isEmpty())
         return;
     auto *program = new QTranslator(&app);

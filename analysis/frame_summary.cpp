@@ -159,18 +159,20 @@ MinMax soundExtremes(const FrameSummary &summary, const LoadedFile &state, std::
 }
 
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal,
-                        const std::function<std::string(const char *)> &said)
+                        const std::function<std::string(const char *, const std::vector<std::string> &)> &said,
+                        std::string_view decimalPoint)
 {
-    const auto words = [&](const char *text) { return said ? said(text) : std::string(text); };
-    std::string line = filledIn(words(summary.framesFound == 1 ? SummaryWords::ListedOne : SummaryWords::Listed),
-                                {std::to_string(summary.framesFound), std::to_string(summary.framesAnnounced),
-                                 std::to_string(summary.markersFound)})
-        + " \xC2\xB7 " + durationText(summary.durationSeconds);
+    const auto words = [&](const char *text, const std::vector<std::string> &values) {
+        return said ? said(text, values) : filledIn(text, values);
+    };
+    std::string line = words(summary.framesFound == 1 ? SummaryWords::ListedOne : SummaryWords::Listed,
+                             {std::to_string(summary.framesFound), std::to_string(summary.framesAnnounced),
+                              std::to_string(summary.markersFound)})
+        + " \xC2\xB7 " + durationText(summary.durationSeconds, decimalPoint);
     if (summary.framesFound > 0)
         line += " \xC2\xB7 "
-            + filledIn(words(SummaryWords::Sizes), {std::to_string(summary.smallestFrame),
-                                                    std::to_string(summary.largestFrame),
-                                                    std::to_string(summary.medianFrame)});
+            + words(SummaryWords::Sizes, {std::to_string(summary.smallestFrame), std::to_string(summary.largestFrame),
+                                          std::to_string(summary.medianFrame)});
     if (!refusal.empty())
         line += " \xC2\xB7 " + refusal;
     return line;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LoadedFile;
@@ -85,7 +86,9 @@ inline constexpr const char *Sizes = PROBLEM_WORDS("Summary", "frame sizes %1 to
 
 // "90 frames listed (90 announced, 90 found) · 0:12.0 · frame sizes 1599 to 3198 bytes, median 1599",
 // and the refusal as said (refusalText, or the window's words), if any.
-// said gives each of SummaryWords's texts in the words to use; without it
-// they are used as they are.
+// said gives each of SummaryWords's texts filled in with its values, in the
+// words to use; without it they are used as they are. The duration's tenths
+// follow decimalPoint.
 std::string summaryLine(const FrameSummary &summary, const std::string &refusal,
-                        const std::function<std::string(const char *)> &said = {});
+                        const std::function<std::string(const char *, const std::vector<std::string> &)> &said = {},
+                        std::string_view decimalPoint = ".");

@@ -4,9 +4,15 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace {
 
@@ -31,19 +37,80 @@ const char *const NoDisplay = QT_TRANSLATE_NOOP(
     "CommandLine", "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
                    "tessivar-cli does what the window does without one.");
 
-void printText(std::FILE *stream, const QString &text)
+// The UTF-8 text in the character set named codeset, characters it lacks
+// transliterated by glibc's iconv (after the current locale's tables);
+// nothing where the set cannot hold a character even so, which iconv writes
+// as "?".
+std::optional<std::string> converted(const std::string &utf8, const char *codeset)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const iconv_t conversion = iconv_open((std::string(codeset) + "//TRANSLIT").c_str(), "UTF-8");
+    if (conversion == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char *in = const_cast<char *>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    std::size_t used = 0;
+    bool whole = true;
+    // The text, then the end of a shifting set's last shift.
+    for (bool ending = false;;) {
+        char *to = out.data() + used;
+        std::size_t outLeft = out.size() - used;
+        const std::size_t done = ending ? iconv(conversion, nullptr, nullptr, &to, &outLeft)
+                                        : iconv(conversion, &in, &inLeft, &to, &outLeft);
+        used = out.size() - outLeft;
+        if (done == static_cast<std::size_t>(-1) && errno == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        if (done == static_cast<std::size_t>(-1)) {
+            whole = false;
+            break;
+        }
+        if (ending)
+            break;
+        ending = true;
+    }
+    iconv_close(conversion);
+    out.resize(used);
+    if (!whole || std::count(out.begin(), out.end(), '?') > std::count(utf8.begin(), utf8.end(), '?'))
+        return std::nullopt;
+    return out;
+}
+
+// A text of the command line as the program writes it to a terminal or a
+// pipe, as gettext gives it: in the user's language, in the character set
+// of the user's locale (LC_ALL, LC_CTYPE, LANG, as setlocale(LC_ALL, "")
+// takes them), transliterated where the set lacks a character, and in
+// English where it cannot hold the translation even so. A locale that is not
+// installed names no set the system knows: the text stays UTF-8.
+std::string terminalText(const char *source)
+{
+    const std::string translated = commandLineText(source).toStdString();
+    const locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr))
+        return translated;
+    const char *codeset = nl_langinfo_l(CODESET, user);
+    std::optional<std::string> text = translated;
+    if (std::strcmp(codeset, "UTF-8") != 0) {
+        // The transliteration follows the user's locale's tables.
+        const locale_t previous = uselocale(user);
+        text = converted(translated, codeset);
+        if (!text)
+            text = converted(source, codeset);
+        uselocale(previous);
+    }
+    freelocale(user);
+    return text.value_or(source);
 }
 
 // "unknown option: --bogus": the option as bytes, whatever they are.
 std::string unknownOption(const char *option)
 {
-    const QByteArray text = commandLineText(UnknownOption).toLocal8Bit();
-    const qsizetype at = text.indexOf("%1");
-    if (at < 0)
-        return text.toStdString() + " " + option;
-    return text.left(at).toStdString() + option + text.mid(at + 2).toStdString();
+    const std::string text = terminalText(UnknownOption);
+    const std::size_t at = text.find("%1");
+    if (at == std::string::npos)
+        return text + " " + option;
+    return text.substr(0, at) + option + text.substr(at + 2);
 }
 
 } // namespace
@@ -51,7 +118,7 @@ std::string unknownOption(const char *option)
 int usageError(const std::string &error)
 {
     std::fprintf(stderr, "tessivar: %s\n", error.c_str());
-    printText(stderr, commandLineText(TryHelp) + QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", terminalText(TryHelp).c_str());
     return 2;
 }
 
@@ -59,7 +126,7 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            printText(stdout, commandLineText(Usage));
+            std::fputs(terminalText(Usage).c_str(), stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -82,7 +149,7 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
         platformChosen = platformChosen || std::strcmp(argv[i], "-platform") == 0;
     if (!platformChosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "tessivar: %s\n", commandLineText(NoDisplay).toLocal8Bit().constData());
+        std::fprintf(stderr, "tessivar: %s\n", terminalText(NoDisplay).c_str());
         return 1;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -93,6 +94,13 @@ QString chosenLanguage()
 void installTranslations(QCoreApplication &app)
 {
     const QString language = chosenLanguage();
+    // The window's numbers follow the language it speaks: a translation's;
+    // in English, the locale's where it writes a decimal point, English's
+    // where it writes another (LANGUAGE=en under a German locale).
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+    else if (QLocale::system().decimalPoint() != QLatin1String("."))
+        QLocale::setDefault(QLocale(QLocale::English));
     if (language.isEmpty())
         return;
     auto *program = new QTranslator(&app);

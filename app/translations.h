@@ -12,7 +12,9 @@ class QString;
 QString chosenLanguage();
 
 // Installs the program's translation for the chosen language, and Qt's own
-// (dialog buttons) with it, from Debian's qtbase_LANG.qm. The program's are
+// (dialog buttons) with it, from Debian's qtbase_LANG.qm; the language's
+// locale is the default QLocale, for the decimal separator of the window's
+// words. The program's are
 // tessivar_LANG.qm, in share/tessivar/translations beside the program's
 // folder, where the build tree puts them too.
 void installTranslations(QCoreApplication &app);

@@ -13,3 +13,10 @@ TEST(DurationText, ReadsAsMinutesAndSecondsOrHoursPastAnHour)
     for (const auto &c : cases)
         EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
 }
+
+TEST(DurationText, TakesTheDecimalSeparatorGiven)
+{
+    EXPECT_EQ(durationText(723.44, ","), "12:03,4");
+    EXPECT_EQ(durationText(0, ","), "0:00,0");
+    EXPECT_EQ(durationText(4006.0, ","), "1:06:46");
+}

@@ -10,12 +10,14 @@
 #include "ui/go_to.h"
 #include "ui/frame_bytes_controller.h"
 #include "ui/go_to_dialog.h"
+#include "ui/overview_window.h"
 #include "analysis/problem.h"
 #include "analysis/problem_words.h"
 #include "ui/shown_problem.h"
 #include "ui/status_line.h"
 
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -35,31 +37,51 @@ struct Words {
     QString cancelled;
     QString qtCancel;      // Qt's own button, from its translations
     QString summaryStart;  // the overview's summary line of a file of 3 frames, to its first " · "
+    QString byteWord;      // the byte readout's word for a byte, in its line and its tool tip
+    QString pictureValue;  // the byte readout's value of byte 30 of the clip's frame 2, 0xD9
+    QString longTimes;     // the overview's times of a file of 1200 frames: its length, and frame 1111's start
+    QString oneFound;      // the problem of a file announcing 5 frames and holding 1
+    QString summaryOfOne;  // the overview's summary line of a file of 1 frame, to its first " · "
+    QString pastOneListed; // Go to's answer for byte 136000 of a file announcing 1 frame and holding 3
 };
 
 const std::map<QString, Words> &wordsOf()
 {
     static const std::map<QString, Words> words = {
         {"en", {"Extract Audio", "Play", "Pause", "Cancel", "No problems found.", "5 frames announced, 2 found",
-                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)"}},
+                "Cancelled", "Cancel", "3 frames listed (3 announced, 3 found)", "byte", "0xD9 = 217, signed -39", "1:26.0 1:20.1",
+                "5 frames announced, 1 found", "1 frame listed (1 announced, 1 found)",
+                "No listed frame holds offset 136000: it is in frame 2, found past the 1 listed."}},
         {"de", {"Ton speichern", "Abspielen", "Pause", "Abbrechen", "Keine Probleme gefunden.",
                 "5 Frames angegeben, 2 gefunden (frames-missing)", "Abgebrochen", "Abbrechen",
-                "3 Frames aufgelistet (3 angegeben, 3 gefunden)"}},
+                "3 Frames aufgelistet (3 angegeben, 3 gefunden)", "Byte", "0xD9 = 217, mit Vorz. -39", "1:26,0 1:20,1",
+                "5 Frames angegeben, 1 gefunden (frames-missing)", "1 Frame aufgelistet (1 angegeben, 1 gefunden)",
+                "Kein aufgelisteter Frame enthält Offset 136000: Er liegt in Frame 2, gefunden nach dem 1 aufgelisteten."}},
         {"fr", {"Extraire le son", "Lire", "Pause", "Annuler", "Aucun problème trouvé.",
                 "5 images annoncées, 2 trouvées (frames-missing)", "Annulé", "Annuler",
-                "3 images listées (3 annoncées, 3 trouvées)"}},
+                "3 images listées (3 annoncées, 3 trouvées)", "octet", "0xD9 = 217, signé -39", "1:26,0 1:20,1",
+                "5 images annoncées, 1 trouvée (frames-missing)", "1 image listée (1 annoncée, 1 trouvée)",
+                "Aucune image listée ne contient la position 136000 : elle est dans l’image 2, trouvée après 1 image listée."}},
         {"es", {"Extraer audio", "Reproducir", "Pausa", "Cancelar", "No se encontraron problemas.",
                 "5 fotogramas anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                "3 fotogramas en la lista (3 anunciados, 3 encontrados)"}},
+                "3 fotogramas en la lista (3 anunciados, 3 encontrados)", "byte", "0xD9 = 217, con signo -39", "1:26,0 1:20,1",
+                "5 fotogramas anunciados, 1 encontrado (frames-missing)", "1 fotograma en la lista (1 anunciado, 1 encontrado)",
+                "Ningún fotograma de la lista contiene la posición 136000: está en el fotograma 2, encontrado tras 1 fotograma de la lista."}},
         {"pl", {"Zapisz dźwięk", "Odtwórz", "Wstrzymaj", "Anuluj", "Nie znaleziono problemów.",
                 "zadeklarowane klatki: 5, znalezione: 2 (frames-missing)", "Anulowano", "Anuluj",
-                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)"}},
+                "klatki na liście: 3 (zadeklarowane: 3, znalezione: 3)", "bajt", "0xD9=217, ze znakiem -39", "1:26,0 1:20,1",
+                "zadeklarowane klatki: 5, znalezione: 1 (frames-missing)", "klatki na liście: 1 (zadeklarowane: 1, znalezione: 1)",
+                "Żadna klatka z listy nie zawiera przesunięcia 136000: leży ono w klatce 2, znalezionej poza listą (klatki na liście: 1)."}},
         {"pt_BR", {"Extrair áudio", "Reproduzir", "Pausar", "Cancelar", "Nenhum problema encontrado.",
                    "5 quadros anunciados, 2 encontrados (frames-missing)", "Cancelado", "Cancelar",
-                   "3 quadros listados (3 anunciados, 3 encontrados)"}},
+                   "3 quadros listados (3 anunciados, 3 encontrados)", "byte", "0xD9=217, com sinal -39", "1:26,0 1:20,1",
+                "5 quadros anunciados, 1 encontrado (frames-missing)", "1 quadro listado (1 anunciado, 1 encontrado)",
+                "Nenhum quadro listado contém a posição 136000: ela está no quadro 2, encontrado após 1 quadro listado."}},
         {"ja", {"音声を抽出", "再生", "一時停止", "キャンセル", "問題は見つかりませんでした。",
                 "フレーム数はヘッダーでは 5、検出は 2 (frames-missing)", "キャンセルしました", "キャンセル",
-                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)"}},
+                "一覧のフレーム 3 個 (ヘッダーでは 3、検出 3)", "バイト", "0xD9=217 符号付き-39", "1:26.0 1:20.1",
+                "フレーム数はヘッダーでは 5、検出は 1 (frames-missing)", "一覧のフレーム 1 個 (ヘッダーでは 1、検出 1)",
+                "オフセット 136000 を含むフレームは一覧にありません: 一覧の 1 個より後に見つかったフレーム 2 の中です。"}},
     };
     return words;
 }
@@ -133,8 +155,13 @@ private slots:
         // A problem in the user's words, with check's code where those are not English.
         drop({QString::fromStdString(dir_->write("missing.avf", synthVideo(5, 2)))});
         QCOMPARE(verdict->accessibleName(), said.framesMissing);
+        // Each count with the words that agree with it.
+        drop({QString::fromStdString(dir_->write("one-found.avf", synthVideo(5, 1)))});
+        QCOMPARE(verdict->accessibleName(), said.oneFound);
+        drop({QString::fromStdString(dir_->write("one-listed.avf", synthVideo(1, 3)))});
+        QCOMPARE(goTo("136000", true, window_->loadedFile()).problem, said.pastOneListed);
         // The longest problems, two of them, wrapped whole in the verdict's place.
-        auto bytes = avfBytes(1, 1, 2, 140000);
+        auto bytes = avfBytes(1, 1, 2, 136000);
         for (std::size_t at : {600, 1000})
             putMarker(bytes, at);
         // Why Play is off for a sound that cannot be made, as the line
@@ -150,11 +177,12 @@ private slots:
         }
         QStringList refusals;
         // With no sound output here, Play says that first: the sound's own
-        // refusals, as the line says them where there is one. (That of a
-        // sound before the file is longer than the line in five languages,
-        // and ends with an ellipsis there.)
-        for (const Problem &refusal : {Problem{"short-for-lead-in", ProblemWords::ShortForLeadIn, {}, {}},
-                                       Problem{"sound-too-long", ProblemWords::SoundTooLong, {}, {}}})
+        // refusals, as the line says them where there is one, that of a
+        // sound before the file with numbers as long as a file gives them.
+        for (const Problem &refusal :
+             {Problem{"short-for-lead-in", ProblemWords::ShortForLeadIn, {}, {}},
+              Problem{"sound-too-long", ProblemWords::SoundTooLong, {}, {}},
+              Problem{"sound-before-start", ProblemWords::SoundBeforeStart, {"99", "100", "132580"}, 99}})
             refusals << shownRefusal(refusal);
 
         // What the window says right of Play, whole in its three lines.
@@ -181,12 +209,45 @@ private slots:
         QVERIFY2(readout->fontMetrics().horizontalAdvance(readout->text()) <= readout->width(),
                  qPrintable(readout->text()));
         QVERIFY2(!readout->text().contains(QChar(0x2026)), qPrintable(readout->text()));
+        // A byte of the picture, its value signed too, in words of the
+        // language; the line and its whole in its tool tip name a byte alike.
+        QVERIFY(window_->frameBytes()->showByte(window_->loadedFile().frameOffsets[2] + 30));
+        QVERIFY2(readout->text().endsWith(": " + said.pictureValue), qPrintable(readout->text()));
+        QVERIFY2(readout->text().startsWith(said.byteWord), qPrintable(readout->text()));
+        QVERIFY2(readout->toolTip().startsWith(said.byteWord + ' '), qPrintable(readout->toolTip()));
+        // Keys named as the menus name them, in Qt's own words.
+        for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_G)})
+            QVERIFY2(list()->toolTip().contains(key.toString(QKeySequence::NativeText)), qPrintable(list()->toolTip()));
 
-        // The overview's summary line of the same file.
+        // The overview's summary line of the same file, and with a long
+        // file's numbers, with its cursor's line, each whole in its label.
         OverviewWindow *overview = openOverview();
         QVERIFY(overview);
-        const QString summary = overview->findChild<QLabel *>("summaryLine")->text();
-        QCOMPARE(summary.section(QString::fromUtf8(" \u00B7 "), 0, 0), said.summaryStart);
+        auto *summaryLine = overview->findChild<QLabel *>("summaryLine");
+        QCOMPARE(summaryLine->text().section(QString::fromUtf8(" \u00B7 "), 0, 0), said.summaryStart);
+        drop({goodFile("long.avf", 1200)});
+        waitForSummary(overview);
+        QVERIFY(summaryLine->text().contains(QString::fromUtf8("1200")));
+        overview->setCursorFrame(1111);
+        // At the size it opens with on a screen large enough, 900 px wide:
+        // a line too long would widen the window past it.
+        overview->resize(900, 540);
+        overview->layout()->activate();
+        QCOMPARE(overview->width(), 900);
+        auto *cursorLine = overview->findChild<QLabel *>("readout");
+        QVERIFY(cursorLine->text().startsWith(QString::fromUtf8("frame 1111 @ ")));
+        // Times in the language's decimals; the file's numbers as they are.
+        const QString dot = QString::fromUtf8(" \u00B7 ");
+        QCOMPARE(summaryLine->text().section(dot, 1, 1) + ' ' + cursorLine->text().section(dot, 2, 2), said.longTimes);
+        for (const QLabel *label : {summaryLine, cursorLine})
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(QString("\"%1\": %2 px in %3")
+                                    .arg(label->text())
+                                    .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                    .arg(label->contentsRect().width())));
+        drop({goodFile("one.avf", 1)});
+        waitForSummary(overview);
+        QCOMPARE(summaryLine->text().section(dot, 0, 0), said.summaryOfOne);
         overview->close();
     }
 

@@ -141,10 +141,12 @@ tessivar-cli does what the window does without one.</source>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -336,7 +338,7 @@ tessivar-cli does what the window does without one.</source>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
@@ -434,7 +436,7 @@ tessivar-cli does what the window does without one.</source>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -556,11 +558,27 @@ tessivar-cli does what the window does without one.</source>
         <source>would be written; the last frame is cut</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,6 +591,30 @@ tessivar-cli does what the window does without one.</source>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1 = %2, mit Vorz. %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>Byte %1 (%2), Frame %3 + %4: %5</translation>
+        <translation>Byte %1 (%2), Frame %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,8 +55,8 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>Aufruf: tessivar [DATEI]
-Zeigt das Innere einer [AVF-95]-Videodatei: ihren Dateikopf, ihre Frames, die Bytes
-jedes Frames und ihre Tonspur als WAV-Datei daneben.
+Zeigt das Innere einer [AVF-95]-Videodatei: ihren Dateikopf, ihre Frames, die
+Bytes jedes Frames und ihre Tonspur als WAV-Datei daneben.
 
 DATEI wird geladen, als wäre sie auf das Fenster gezogen worden. Weitere Dateien
 öffnen Sie, indem Sie sie auf das Fenster ziehen oder Strg+O drücken; Escape
@@ -156,10 +156,13 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Kein Frame enthält Offset %1: Der erste Frame beginnt bei %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Kein aufgelisteter Frame enthält Offset %1: Er liegt in Frame %2, gefunden nach den %3 aufgelisteten.</translation>
+        <translation>
+            <numerusform>Kein aufgelisteter Frame enthält Offset %1: Er liegt in Frame %2, gefunden nach dem %3 aufgelisteten.</numerusform>
+            <numerusform>Kein aufgelisteter Frame enthält Offset %1: Er liegt in Frame %2, gefunden nach den %3 aufgelisteten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,7 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
@@ -449,7 +452,7 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>Framegröße (Bytes)</translation>
     </message>
@@ -514,7 +517,7 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>Ton von Frame %1 begänne vor der Datei (Frame %2 ab %3)</translation>
+        <translation>Frame %1: Ton vor Dateianfang (Frame %2 ab %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -571,11 +574,29 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>würde geschrieben; der letzte Frame ist abgeschnitten</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
         <translation>%1 Frame aufgelistet (%2 angegeben, %3 gefunden)</translation>
     </message>
@@ -588,6 +609,33 @@ tessivar-cli leistet ohne Bildschirm, was das Fenster leistet.</translation>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>Framegrößen %1 bis %2 Bytes, Median %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

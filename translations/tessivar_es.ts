@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1 = %2, con signo %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>byte %1 (%2), fotograma %3 + %4: %5</translation>
+        <translation>byte %1 (%2), fotog. %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,11 +55,12 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>Uso: tessivar [ARCHIVO]
-Examina el interior de un archivo de vídeo [AVF-95]: su cabecera, sus fotogramas,
-los bytes de cada fotograma y su pista de sonido como archivo WAV a su lado.
+Examina el interior de un archivo de vídeo [AVF-95]: su cabecera, sus
+fotogramas, los bytes de cada fotograma y su pista de sonido como archivo WAV a
+su lado.
 
 ARCHIVO se carga como si se hubiera soltado sobre la ventana. Suelte archivos
-sobre la ventana, o pulse Ctrl+O, para abrir otros; Escape la cierra.
+sobre la ventana, o pulse Control+O, para abrir otros; Escape la cierra.
 
   -h, --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
@@ -155,10 +156,13 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Ningún fotograma contiene la posición %1: el primer fotograma empieza en %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras los %3 de la lista.</translation>
+        <translation>
+            <numerusform>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras %3 fotograma de la lista.</numerusform>
+            <numerusform>Ningún fotograma de la lista contiene la posición %1: está en el fotograma %2, encontrado tras los %3 de la lista.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,7 +270,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location line="+1"/>
         <source>Space plays from the selected frame; Ctrl+G goes to a frame; Shift+F10 opens the menu</source>
-        <translation>Espacio reproduce desde el fotograma seleccionado; Ctrl+G va a un fotograma; Mayús+F10 abre el menú</translation>
+        <translation>Espacio reproduce desde el fotograma seleccionado; Control+G va a un fotograma; Mayúsculas+F10 abre el menú</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -350,7 +354,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Vista general</translation>
@@ -448,7 +452,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>tamaño de fotograma (bytes)</translation>
     </message>
@@ -468,32 +472,32 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location filename="../analysis/problem_words.h" line="+20"/>
         <source>%1 frame announced, %2 found</source>
-        <translation>%1 fotograma anunciado, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames announced, %2 found</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last frame is not used</source>
-        <translation>%1 fotograma anunciado, %2 encontrados; el último fotograma no se usa</translation>
+        <translation>%1, %2; el último fotograma no se usa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last %3 are not used</source>
-        <translation>%1 fotograma anunciado, %2 encontrados; los últimos %3 no se usan</translation>
+        <translation>%1, %2; los últimos %3 no se usan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last frame is not used</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados; el último fotograma no se usa</translation>
+        <translation>%1, %2; el último fotograma no se usa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last %3 are not used</source>
-        <translation>%1 fotogramas anunciados, %2 encontrados; los últimos %3 no se usan</translation>
+        <translation>%1, %2; los últimos %3 no se usan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -513,7 +517,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>el sonido del fotograma %1 empezaría antes del archivo (fotograma %2 en %3)</translation>
+        <translation>el fotograma %1 sonaría antes del archivo (el %2 en %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -570,23 +574,68 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>se escribiría; el último fotograma está cortado</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 fotograma anunciado</numerusform>
+            <numerusform>%1 fotogramas anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
-        <translation>%1 fotograma en la lista (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames listed (%2 announced, %3 found)</source>
-        <translation>%1 fotogramas en la lista (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>tamaños de fotograma de %1 a %2 bytes, mediana %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 fotograma en la lista</numerusform>
+            <numerusform>%1 fotogramas en la lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 anunciado</numerusform>
+            <numerusform>%1 anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

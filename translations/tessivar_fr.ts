@@ -156,10 +156,13 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Aucune image ne contient la position %1 : la première image commence à %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Aucune image listée ne contient la position %1 : elle est dans l’image %2, trouvée après les %3 listées.</translation>
+        <translation>
+            <numerusform>Aucune image listée ne contient la position %1 : elle est dans l’image %2, trouvée après %3 image listée.</numerusform>
+            <numerusform>Aucune image listée ne contient la position %1 : elle est dans l’image %2, trouvée après les %3 listées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Vue d’ensemble</translation>
@@ -449,7 +452,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>taille de l’image (octets)</translation>
     </message>
@@ -469,32 +472,32 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
     <message>
         <location filename="../analysis/problem_words.h" line="+20"/>
         <source>%1 frame announced, %2 found</source>
-        <translation>%1 image annoncée, %2 trouvées</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames announced, %2 found</source>
-        <translation>%1 images annoncées, %2 trouvées</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last frame is not used</source>
-        <translation>%1 image annoncée, %2 trouvées ; la dernière image n’est pas utilisée</translation>
+        <translation>%1, %2 ; la dernière image n’est pas utilisée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last %3 are not used</source>
-        <translation>%1 image annoncée, %2 trouvées ; les %3 dernières ne sont pas utilisées</translation>
+        <translation>%1, %2 ; les %3 dernières ne sont pas utilisées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last frame is not used</source>
-        <translation>%1 images annoncées, %2 trouvées ; la dernière image n’est pas utilisée</translation>
+        <translation>%1, %2 ; la dernière image n’est pas utilisée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last %3 are not used</source>
-        <translation>%1 images annoncées, %2 trouvées ; les %3 dernières ne sont pas utilisées</translation>
+        <translation>%1, %2 ; les %3 dernières ne sont pas utilisées</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -514,7 +517,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>le son de l’image %1 débuterait avant le fichier (image %2 à %3)</translation>
+        <translation>le son de l’image %1 précéderait le fichier (image %2 à %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -571,23 +574,68 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>serait écrit ; la dernière image est tronquée</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 image annoncée</numerusform>
+            <numerusform>%1 images annoncées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 trouvée</numerusform>
+            <numerusform>%1 trouvées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
-        <translation>%1 image listée (%2 annoncées, %3 trouvées)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames listed (%2 announced, %3 found)</source>
-        <translation>%1 images listées (%2 annoncées, %3 trouvées)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>tailles des images de %1 à %2 octets, médiane %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 image listée</numerusform>
+            <numerusform>%1 images listées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 annoncée</numerusform>
+            <numerusform>%1 annoncées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 trouvée</numerusform>
+            <numerusform>%1 trouvées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1=%2 符号付き%3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>位置 %1 (%2), フレーム %3 + %4: %5</translation>
+        <translation>バイト%1 (%2) フレーム%3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,8 +55,8 @@ Qt&apos;s own options (-platform, -style, ...) are taken too. For scripts and wh
 folders of files, see tessivar-cli.
 </source>
         <translation>使い方: tessivar [ファイル]
-[AVF-95] 動画ファイルの中身を表示します: ヘッダー、フレーム、各フレームのバイト、
-そして横に WAV ファイルとして書き出す音声トラック。
+[AVF-95] 動画ファイルの中身を表示します: ヘッダー、フレーム、各フレームの
+バイト、そして横に WAV ファイルとして書き出す音声トラック。
 
 ファイルはウィンドウにドロップされたかのように読み込まれます。ほかのファイルを
 開くにはウィンドウにドロップするか Ctrl+O を押します。Esc で閉じます。
@@ -154,10 +154,12 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>オフセット %1 を含むフレームはありません: 最初のフレームは %2 から始まります。</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>オフセット %1 を含むフレームは一覧にありません: 一覧の %3 個より後に見つかったフレーム %2 の中です。</translation>
+        <translation>
+            <numerusform>オフセット %1 を含むフレームは一覧にありません: 一覧の %3 個より後に見つかったフレーム %2 の中です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,7 +351,7 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>概要</translation>
@@ -447,7 +449,7 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>フレームサイズ (バイト)</translation>
     </message>
@@ -512,7 +514,7 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>フレーム %1 の音声がファイルより前に始まります (フレーム %2 は %3 から)</translation>
+        <translation>%1 の音声が先頭前 (%2 は %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -569,11 +571,27 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
         <source>would be written; the last frame is cut</source>
         <translation>書き出されます。最後のフレームは途中で切れています</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
         <translation>一覧のフレーム %1 個 (ヘッダーでは %2、検出 %3)</translation>
     </message>
@@ -586,6 +604,30 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>フレームサイズ %1～%2 バイト、中央値 %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

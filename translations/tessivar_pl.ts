@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1=%2, ze znakiem %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>bajt %1 (%2), klatka %3 + %4: %5</translation>
+        <translation>bajt %1 (%2), klatka %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -64,8 +64,8 @@ upuść pliki na okno lub naciśnij Ctrl+O; Escape zamyka okno.
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla wersję i kończy działanie
 
-Przyjmowane są też opcje samego Qt (-platform, -style, ...). Do skryptów i całych
-folderów plików służy tessivar-cli.
+Przyjmowane są też opcje samego Qt (-platform, -style, ...). Do skryptów
+i całych folderów plików służy tessivar-cli.
 </translation>
     </message>
     <message>
@@ -156,10 +156,14 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Żadna klatka nie zawiera przesunięcia %1: pierwsza klatka zaczyna się od %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Żadna klatka z listy nie zawiera przesunięcia %1: leży ono w klatce %2, znalezionej poza listą (klatki na liście: %3).</translation>
+        <translation>
+            <numerusform>Żadna klatka z listy nie zawiera przesunięcia %1: leży ono w klatce %2, znalezionej poza listą (klatki na liście: %3).</numerusform>
+            <numerusform>Żadna klatka z listy nie zawiera przesunięcia %1: leży ono w klatce %2, znalezionej poza listą (klatki na liście: %3).</numerusform>
+            <numerusform>Żadna klatka z listy nie zawiera przesunięcia %1: leży ono w klatce %2, znalezionej poza listą (klatki na liście: %3).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -351,7 +355,7 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
@@ -449,7 +453,7 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>rozmiar klatki (bajty)</translation>
     </message>
@@ -514,7 +518,7 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>dźwięk klatki %1 zacząłby się przed plikiem (klatka %2 od %3)</translation>
+        <translation>dźwięk klatki %1 byłby przed plikiem (klatka %2 od %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -571,11 +575,31 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>zostałby zapisany; ostatnia klatka jest ucięta</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
         <translation>klatki na liście: %1 (zadeklarowane: %2, znalezione: %3)</translation>
     </message>
@@ -588,6 +612,36 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>rozmiary klatek od %1 do %2 B, mediana %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,12 @@
     <message>
         <location filename="../ui/byte_readout.cpp" line="+39"/>
         <source>%1 = %2, signed %3</source>
-        <translation>%1 = %2, int8 %3</translation>
+        <translation>%1=%2, com sinal %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>byte %1 (%2), quadro %3 + %4: %5</translation>
+        <translation>byte %1 (%2), quadro %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -64,8 +64,8 @@ janela, ou pressione Ctrl+O, para abrir outros; Esc a fecha.
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
 
-As opções do próprio Qt (-platform, -style, ...) também são aceitas. Para scripts
-e pastas inteiras de arquivos, veja tessivar-cli.
+As opções do próprio Qt (-platform, -style, ...) também são aceitas. Para
+scripts e pastas inteiras de arquivos, veja tessivar-cli.
 </translation>
     </message>
     <message>
@@ -155,10 +155,13 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
         <source>No frame holds offset %1: the first frame starts at %2.</source>
         <translation>Nenhum quadro contém a posição %1: o primeiro quadro começa em %2.</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
+        <location line="+5"/>
         <source>No listed frame holds offset %1: it is in frame %2, found past the %3 listed.</source>
-        <translation>Nenhum quadro listado contém a posição %1: ela está no quadro %2, encontrado após os %3 listados.</translation>
+        <translation>
+            <numerusform>Nenhum quadro listado contém a posição %1: ela está no quadro %2, encontrado após %3 quadro listado.</numerusform>
+            <numerusform>Nenhum quadro listado contém a posição %1: ela está no quadro %2, encontrado após os %3 listados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -350,7 +353,7 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
 <context>
     <name>OverviewWindow</name>
     <message>
-        <location filename="../ui/overview_window.cpp" line="+54"/>
+        <location filename="../ui/overview_window.cpp" line="+58"/>
         <location line="+69"/>
         <source>Overview</source>
         <translation>Visão geral</translation>
@@ -448,7 +451,7 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
 <context>
     <name>PlotPainting</name>
     <message>
-        <location filename="../ui/plot_painting.cpp" line="+62"/>
+        <location filename="../ui/plot_painting.cpp" line="+63"/>
         <source>frame size (bytes)</source>
         <translation>tamanho do quadro (bytes)</translation>
     </message>
@@ -468,32 +471,32 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
     <message>
         <location filename="../analysis/problem_words.h" line="+20"/>
         <source>%1 frame announced, %2 found</source>
-        <translation>%1 quadro anunciado, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames announced, %2 found</source>
-        <translation>%1 quadros anunciados, %2 encontrados</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last frame is not used</source>
-        <translation>%1 quadro anunciado, %2 encontrados; o último quadro não é usado</translation>
+        <translation>%1, %2; o último quadro não é usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frame announced, %2 found; the last %3 are not used</source>
-        <translation>%1 quadro anunciado, %2 encontrados; os últimos %3 não são usados</translation>
+        <translation>%1, %2; os últimos %3 não são usados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last frame is not used</source>
-        <translation>%1 quadros anunciados, %2 encontrados; o último quadro não é usado</translation>
+        <translation>%1, %2; o último quadro não é usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 frames announced, %2 found; the last %3 are not used</source>
-        <translation>%1 quadros anunciados, %2 encontrados; os últimos %3 não são usados</translation>
+        <translation>%1, %2; os últimos %3 não são usados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -513,7 +516,7 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>o som do quadro %1 começaria antes do arquivo (quadro %2 em %3)</translation>
+        <translation>som do quadro %1 antes do arquivo (quadro %2 em %3)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -570,23 +573,68 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
         <source>would be written; the last frame is cut</source>
         <translation>seria gravado; o último quadro está cortado</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+53"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 quadro anunciado</numerusform>
+            <numerusform>%1 quadros anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;5 frames announced, 2 found&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../analysis/frame_summary.h" line="+81"/>
+        <location filename="../analysis/frame_summary.h" line="+82"/>
         <source>%1 frame listed (%2 announced, %3 found)</source>
-        <translation>%1 quadro listado (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames listed (%2 announced, %3 found)</source>
-        <translation>%1 quadros listados (%2 anunciados, %3 encontrados)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>frame sizes %1 to %2 bytes, median %3</source>
         <translation>tamanhos dos quadros de %1 a %2 bytes, mediana %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/shown_problem.cpp" line="+3"/>
+        <source>%1</source>
+        <comment>frames listed, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 quadro listado</numerusform>
+            <numerusform>%1 quadros listados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames announced, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 anunciado</numerusform>
+            <numerusform>%1 anunciados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1</source>
+        <comment>frames found, as in &quot;3 frames listed (3 announced, 3 found)&quot;</comment>
+        <translation>
+            <numerusform>%1 encontrado</numerusform>
+            <numerusform>%1 encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -68,8 +68,10 @@ GoToAnswer goTo(const QString &typed, bool offset, const LoadedFile &file)
         return noFrame(GoToTexts::tr("No frame holds offset %1: the first frame starts at %2.")
                            .arg(value)
                            .arg(file.frameOffsets[0]));
+    // The count of listed frames chooses the words that agree with it.
     if (!holding->listed)
-        return noFrame(GoToTexts::tr("No listed frame holds offset %1: it is in frame %2, found past the %3 listed.")
+        return noFrame(GoToTexts::tr("No listed frame holds offset %1: it is in frame %2, found past the %3 listed.",
+                                     nullptr, static_cast<int>(std::min<std::size_t>(frames, INT_MAX)))
                            .arg(value)
                            .arg(holding->index)
                            .arg(frames));

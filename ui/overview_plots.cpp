@@ -2,7 +2,7 @@
 
 #include "error_box.h"
 #include "plot_painting.h"
-#include "analysis/duration_text.h"
+#include "shown_numbers.h"
 #include "analysis/frame_summary.h"
 #include "platform/app_error.h"
 #include "video/loaded_file.h"
@@ -211,5 +211,5 @@ QString OverviewPlots::frameText(std::size_t frame) const
         .arg(frame)
         .arg(file_->frameOffsets[frame])
         .arg(summary_->frameSizes[frame])
-        .arg(QString::fromStdString(durationText(frameSeconds(frame))));
+        .arg(shownDuration(frameSeconds(frame)));
 }

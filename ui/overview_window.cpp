@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "overview_plots.h"
 #include "plot_painting.h"
+#include "shown_numbers.h"
 #include "shown_problem.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
@@ -36,7 +37,10 @@ QString shownSummaryLine(const FrameSummary &summary)
 {
     return QString::fromStdString(summaryLine(
         summary, summary.refusal ? shownRefusal(*summary.refusal).toStdString() : std::string(),
-        [](const char *words) { return QCoreApplication::translate(SummaryWords::Context, words).toStdString(); }));
+        [](const char *words, const std::vector<std::string> &values) {
+            return shownWords(SummaryWords::Context, words, values).toStdString();
+        },
+        shownDecimalPoint()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "plot_painting.h"
 
+#include "shown_numbers.h"
 #include "analysis/frame_summary.h"
 #include "layout/plot_model.h"
 
@@ -126,7 +127,7 @@ void paintPlot(QPainter &painter, const PlotModel &m, const PlotHeader *header, 
         painter.drawLine(QPointF(x, m.sizes.top), QPointF(x, m.sound.bottom()));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(x - 40, m.sound.bottom() + 2, 80, 16), Qt::AlignCenter,
-                         PlotTexts::tr("%1 s").arg(t));
+                         PlotTexts::tr("%1 s").arg(shownDecimal(t)));
     }
     painter.setPen(Qt::black);
     painter.drawLine(QPointF(m.sizes.left, m.sizes.top), QPointF(m.sizes.left, m.sizes.bottom()));

@@ -2,7 +2,15 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 struct Problem;
+
+// Words of the problem or summary table (context is the table's) in the
+// user's language, filled in with values; a count among them is said in
+// the words that agree with it.
+QString shownWords(const char *context, const char *words, std::vector<std::string> values);
 
 // A problem in the user's language: its words as translated (the English
 // table's where there is no translation), filled in with its values; a

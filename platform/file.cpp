@@ -341,14 +341,6 @@ std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &
     return stampFrom(info);
 }
 
-PathStamps stampsAt(const char *path)
-{
-    const std::optional<FileStamp> name = stampOfName(path);
-    if (name && name->kind == FileKind::Link)
-        return {stampOf(path), name};
-    return {name, std::nullopt};
-}
-
 bool leadsTo(const char *path, const FileStamp &file)
 {
     const std::optional<FileStamp> there = stampOf(path);

@@ -125,14 +125,6 @@ std::optional<FileStamp> stampOfDescriptor(int descriptor);
 std::optional<FileStamp> stampOfName(const char *path);
 std::optional<FileStamp> stampOfNameIn(const Folder &folder, const std::string &name);
 
-// What stands at a path: the file it leads to, through links (none when
-// none can be reached), and the link itself when the path names one.
-struct PathStamps {
-    std::optional<FileStamp> file;
-    std::optional<FileStamp> link;
-};
-PathStamps stampsAt(const char *path);
-
 // Whether path leads to file on disk (the same device and inode): also
 // through links, and for another spelling on a case-blind file system.
 bool leadsTo(const char *path, const FileStamp &file);

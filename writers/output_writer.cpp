@@ -115,17 +115,17 @@ void OutputWriter::protect(const FileStamp &input)
     inputs_.push_back(input);
 }
 
-void OutputWriter::protect(const PathStamps &input)
-{
-    if (input.file)
-        protect(*input.file);
-    if (input.link)
-        protect(*input.link);
-}
-
 void OutputWriter::protect(const std::string &inputPath)
 {
-    protect(stampsAt(inputPath.c_str()));
+    const std::optional<FileStamp> name = stampOfName(inputPath.c_str());
+    if (!name)
+        return;
+    protect(*name);
+    // A link is kept itself too, and the file it leads to: one whose file is
+    // not there is still an input of the run, and no output takes its name.
+    if (name->kind == FileKind::Link)
+        if (const std::optional<FileStamp> input = stampOf(inputPath.c_str()))
+            protect(*input);
 }
 
 OutputWriter::Target OutputWriter::judge(const Folder &folder, const std::string &name,

@@ -57,10 +57,6 @@ public:
     // A file no output of this run may replace; a path that names nothing
     // protects nothing.
     void protect(const FileStamp &input);
-    // What stands at an input's path, as it was seen (stampsAt): its file,
-    // and a link itself too. One whose file is not there is still an input
-    // of the run, and no output takes its name.
-    void protect(const PathStamps &input);
     void protect(const std::string &inputPath);
 
     // Writes the output named name in folder; shownPath names it in errors.

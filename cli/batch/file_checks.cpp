@@ -27,7 +27,7 @@ FileCheck failedCheck(const RunInput &input, const Problem &problem)
 {
     FileCheck check;
     check.path = input.path;
-    if (const std::optional<FileStamp> &stamp = input.seen.file; stamp && stamp->regular())
+    if (const std::optional<FileStamp> &stamp = input.seen; stamp && stamp->regular())
         check.size = stamp->size;
     check.problems.push_back(problem);
     return check;

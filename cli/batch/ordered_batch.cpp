@@ -18,7 +18,7 @@ unsigned workersFor(const std::vector<RunInput> &files, unsigned jobs)
         for (const RunInput &file : files) {
             if (file.finding)
                 continue;
-            if (const std::optional<FileStamp> &input = file.seen.file; input && input->regular()) {
+            if (const std::optional<FileStamp> &input = file.seen; input && input->regular()) {
                 // Markers never overlap: a file lists no more frames than
                 // it holds markers' lengths.
                 std::uint32_t frames = static_cast<std::uint32_t>(

@@ -63,7 +63,7 @@ void takeManifestNames(RunInputs &inputs, const std::vector<InputSources::Listed
             inputs.files[found->second].finding.reset();
         }
         if (first == last)
-            inputs.files.push_back({path, nameOf(path), {}, k, true, stampsAt(path.c_str())});
+            inputs.files.push_back({path, nameOf(path), {}, k, true, stampOf(path.c_str())});
     }
 }
 
@@ -190,8 +190,8 @@ RunInputs gatherInputs(const InputSources &sources)
     for (const std::string &path : named) {
         if (taken.count(foldedName(path)))
             continue; // named again: looked at once
-        const PathStamps seenAt = path == StandardInputName ? PathStamps{} : stampsAt(path.c_str());
-        if (!sources.recursive || !seenAt.file || seenAt.file->kind != FileKind::Folder) {
+        const std::optional<FileStamp> seenAt = path == StandardInputName ? std::nullopt : stampOf(path.c_str());
+        if (!sources.recursive || !seenAt || seenAt->kind != FileKind::Folder) {
             take({path, nameOf(path), {}, {}, false, seenAt});
             continue;
         }
@@ -212,7 +212,7 @@ RunInputs gatherInputs(const InputSources &sources)
                 if (what != WalkFind::File)
                     input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
                 else
-                    input.seen = stampsAt(found.c_str());
+                    input.seen = stampOf(found.c_str());
                 take(std::move(input));
             },
             rules);

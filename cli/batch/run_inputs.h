@@ -48,11 +48,11 @@ struct RunInput {
     std::optional<std::size_t> manifestEntry;
     // Whether only the manifest names it: neither given nor found by a walk.
     bool listedOnly = false;
-    // What stood at path as the run took it (stampsAt): the run looks at
-    // each input's path once, and its load, its share of memory and the
-    // outputs' protection all go by that. Nothing for standard input, for a
-    // finding, or for a path where nothing stood.
-    PathStamps seen;
+    // The file path led to as the run took it: the run looks at each
+    // input's path once, for its share of memory, its plan and whether its
+    // load may wait for a writer. Nothing for standard input, for a finding,
+    // or for a path that led nowhere.
+    std::optional<FileStamp> seen;
 };
 
 struct RunInputs {

@@ -58,7 +58,7 @@ Batch planJobs(const RunInputs &inputs, const std::string &outputFolder)
     Batch batch{{}, runOutputWriter(inputs)};
     std::vector<std::optional<FileIdentity>> identities;
     for (const RunInput &file : files) {
-        const std::optional<FileStamp> &input = file.seen.file;
+        const std::optional<FileStamp> &input = file.seen;
         identities.push_back(input ? std::optional(FileIdentity{input->device, input->inode}) : std::nullopt);
     }
     std::map<std::string, std::optional<FileIdentity>> outputs; // sound file -> its input
@@ -247,7 +247,7 @@ int runExtractPlan(const RunInputs &inputs, const ExtractOptions &options)
             continue;
         }
         const std::optional<Problem> refusal =
-            job.refusal ? job.refusal : placeRefusal(input, job.input.seen.file, job.soundFile, options.outputFolder);
+            job.refusal ? job.refusal : placeRefusal(input, job.input.seen, job.soundFile, options.outputFolder);
         if (refusal) {
             reportFailure(input, refusalSaid(*refusal));
             status = 1;

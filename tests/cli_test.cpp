@@ -437,6 +437,85 @@ TEST(CliRuns, AFileReplacedBeforeItsReadIsReadAsItNowIs)
     EXPECT_EQ(run.out, "feed.avf: ok\nlater.avf: ok\n") << run.err;
 }
 
+TEST(CliOutputs, AFilePutInANamedInputsPlaceDuringExtractIsStillThatInput)
+{
+    // As for report's page: the sound file of clip.avf is clip.wav, itself
+    // named as an input, saved again while the run reads feed.avf.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("clip.avf", synthVideo(1, 1));
+    dir.write("clip.wav", "notes, an input");
+    ASSERT_EQ(::mkfifo(dir.file("feed.avf").c_str(), 0600), 0);
+    std::thread feeder = feedFifoAfter(dir.file("feed.avf"), synthVideo(1, 1), [&] {
+        dir.write("clip.new", "notes, saved again");
+        ::rename(dir.file("clip.new").c_str(), dir.file("clip.wav").c_str());
+    });
+    const CliRun run = folder.run({"extract", "-j1", "feed.avf", "clip.avf", "clip.wav"});
+    feeder.join();
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::uint8_t> kept = readBytes(dir.file("clip.wav"));
+    const std::string start(kept.begin(), kept.begin() + std::min<std::size_t>(kept.size(), 18));
+    EXPECT_EQ(kept.size(), 18u) << start << "\n" << run.err;
+    EXPECT_EQ(start, "notes, saved again") << run.err;
+}
+
+TEST(CliOutputs, AnInputMovedToTheOutputsNameDuringTheRunIsStillAnInput)
+{
+    // The run has read notes.txt; it is then moved to the page's name.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    dir.write("notes.txt", "notes, an input");
+    ASSERT_EQ(::mkfifo(dir.file("feed.avf").c_str(), 0600), 0);
+    std::thread feeder = feedFifoAfter(dir.file("feed.avf"), synthVideo(1, 1), [&] {
+        ::rename(dir.file("notes.txt").c_str(), dir.file("page.html").c_str());
+    });
+    const CliRun run = folder.run({"report", "-j1", "-o", "page.html", "notes.txt", "feed.avf"});
+    feeder.join();
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::uint8_t> kept = readBytes(dir.file("page.html"));
+    EXPECT_EQ(std::string(kept.begin(), kept.begin() + std::min<std::size_t>(kept.size(), 15)), "notes, an input");
+}
+
+TEST(CliRuns, AFailedRowHasTheSizeOfTheFileItsRunRead)
+{
+    // Replaced before its turn by a larger file that is no video: its row
+    // tells of the file that was read, not of the one the run first saw.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    ASSERT_EQ(::mkfifo(dir.file("feed.avf").c_str(), 0600), 0);
+    dir.write("later.avf", "small");
+    std::thread feeder = feedFifoAfter(dir.file("feed.avf"), synthVideo(1, 1), [&] {
+        dir.write("later.new", std::string(4321, 'x'));
+        ::rename(dir.file("later.new").c_str(), dir.file("later.avf").c_str());
+    });
+    const CliRun run = folder.run({"report", "-j1", "-o", "page.html", "feed.avf", "later.avf"});
+    feeder.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::uint8_t> bytes = readBytes(dir.file("page.html"));
+    const std::string page(bytes.begin(), bytes.end());
+    const std::size_t row = page.find(">later.avf<");
+    ASSERT_NE(row, std::string::npos);
+    const std::string rest = page.substr(row, 200);
+    EXPECT_NE(rest.find("data-sort=\"4321\""), std::string::npos) << rest;
+}
+
+TEST(CliRuns, AFifoOnlyAManifestNamesIsNotWaitedFor)
+{
+    // The walk leaves the FIFO out; the manifest's line brings it back in,
+    // and no program is there to write into it.
+    CliFolder folder;
+    const TempDir &dir = folder.dir();
+    std::filesystem::create_directory(dir.file("tree"));
+    dir.write("tree/a.avf", synthVideo(1, 1));
+    ASSERT_EQ(::mkfifo(dir.file("tree/g.avf").c_str(), 0600), 0);
+    dir.write("tree/SUMS", std::string(64, '0') + "  g.avf\n");
+    CliRunOptions patience;
+    patience.terminateAfterMs = 5000;
+    const CliRun run = folder.run({"check", "-r", "--manifest", "tree/SUMS", "tree"}, patience);
+    EXPECT_EQ(run.signal, 0) << run.out << run.err;
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+}
+
 TEST(CliOutputs, AFifoIsWrittenIntoAndDashIsStandardOutput)
 {
     CliFolder folder;

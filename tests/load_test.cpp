@@ -350,12 +350,18 @@ TEST(Load, APathSeenAsAFileIsReadOnlyAsOne)
              ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
          },
          LoadOutcome::ChangedWhileRead, 0},
+        {"a folder in its place",
+         [](TempDir &, const std::string &path) {
+             ASSERT_EQ(::unlink(path.c_str()), 0);
+             ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+         },
+         LoadOutcome::ChangedWhileRead, 0},
     };
     for (const Case &c : cases) {
         TempDir dir;
         const std::string path = dir.write("clip.avf", synthVideo(7, 7));
         LoadTuning tuning;
-        tuning.seenAsRegular = true;
+        tuning.onlyARegularFile = true;
         c.meanwhile(dir, path);
         LoadedFile state;
         const LoadResult result = checkedAndScanned(state, loadFile(state, path, tuning, StreamReading::ToTheEnd));

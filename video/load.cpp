@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <new>
 #include <vector>
 
@@ -196,8 +197,17 @@ LoadResult loadFile(LoadedFile &state, const std::string &path, const LoadTuning
 {
     return loadSafely([&] {
         setFileName(state, path);
-        File file = File::openRead(state.fileName.c_str(), streams == StreamReading::ToTheEnd && !tuning.seenAsRegular);
-        if (tuning.seenAsRegular && !file.stampWhenOpened().regular())
+        std::optional<File> opened;
+        try {
+            opened.emplace(File::openRead(state.fileName.c_str(),
+                                          streams == StreamReading::ToTheEnd && !tuning.onlyARegularFile));
+        } catch (const FileError &error) {
+            if (tuning.onlyARegularFile && error.systemError() == EISDIR)
+                return changedWhileReadResult();
+            throw;
+        }
+        File &file = *opened;
+        if (tuning.onlyARegularFile && !file.stampWhenOpened().regular())
             return changedWhileReadResult();
         readWhole(state, file, tuning, streams);
         file.close();

@@ -43,11 +43,11 @@ struct LoadTuning {
     // The cores that ranges taken by size may use: 0 for all of them. A
     // batch shares the cores among the files it loads side by side.
     unsigned cores = 0;
-    // Whether the path was a regular file when the run took its inputs: it
-    // is then opened without waiting, and read only while it is one, so
-    // that a FIFO put in its place meanwhile neither holds the run up nor
-    // is read in its stead.
-    bool seenAsRegular = false;
+    // Whether only a regular file is read at the path (one a run found or
+    // saw as one): it is opened without waiting, and anything else in its
+    // place by then (a FIFO, a folder) is a file that changed, neither
+    // waited for nor read in its stead.
+    bool onlyARegularFile = false;
 };
 
 // Reads the regular file file of size bytes, whose header announces

@@ -117,6 +117,12 @@ void OutputWriter::protect(const FileStamp &input)
 
 void OutputWriter::protect(const std::string &inputPath)
 {
+    const std::string folder = folderOf(inputPath);
+    const auto [seen, first] = folders_.try_emplace(folder);
+    if (first)
+        seen->second = stampOf(folder.c_str());
+    if (seen->second)
+        places_.push_back({seen->second->device, seen->second->inode, nameOf(inputPath)});
     const std::optional<FileStamp> name = stampOfName(inputPath.c_str());
     if (!name)
         return;
@@ -136,7 +142,7 @@ OutputWriter::Target OutputWriter::judge(const Folder &folder, const std::string
         throw OutputRefused(shownPath, inputsAreLoaded_ ? "is the video loaded; not replaced"
                                                         : "is an input of this run; not replaced");
     };
-    if (itself && isProtected(*itself))
+    if ((itself && isProtected(*itself)) || isAnInputsPlace(folder, name))
         refuseAnInput();
     std::optional<File> there = File::lookUp(folder, name, shownPath);
     if (!there)
@@ -171,6 +177,16 @@ OutputWriter::Target OutputWriter::judge(const Folder &folder, const std::string
     if (link)
         return {};
     return {std::nullopt, there->access()};
+}
+
+bool OutputWriter::isAnInputsPlace(const Folder &folder, const std::string &name) const
+{
+    if (places_.empty())
+        return false;
+    const std::optional<FileStamp> itself = stampOfDescriptor(folder.descriptor());
+    return itself && std::any_of(places_.begin(), places_.end(), [&](const Place &place) {
+               return place.device == itself->device && place.inode == itself->inode && place.name == name;
+           });
 }
 
 bool OutputWriter::isProtected(const FileStamp &file) const

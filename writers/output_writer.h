@@ -4,6 +4,8 @@
 #include "platform/file.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,9 @@ public:
     // A file no output of this run may replace; a path that names nothing
     // protects nothing.
     void protect(const FileStamp &input);
+    // The file at inputPath now, a link itself too, and the place itself:
+    // no output takes an input's name in its folder, whatever stands there
+    // by then (a file saved over an input meanwhile is that input still).
     void protect(const std::string &inputPath);
 
     // Writes the output named name in folder; shownPath names it in errors.
@@ -80,12 +85,22 @@ private:
     struct Target;
     Target judge(const Folder &folder, const std::string &name, const std::string &shownPath) const;
     bool isProtected(const FileStamp &file) const;
+    bool isAnInputsPlace(const Folder &folder, const std::string &name) const;
     // A FIFO or device found at an output's name, opened for writing.
     File openToWrite(const File &found, const std::string &shownPath) const;
     // The open folder of path and the name in it; a name that stands for a
     // folder ("out/", "..") is "." in it.
     static std::pair<Folder, std::string> placeOf(const std::string &path);
     std::vector<FileStamp> inputs_;
+    // The inputs' places: each one's folder (by device and inode) and name.
+    struct Place {
+        std::uint64_t device;
+        std::uint64_t inode;
+        std::string name;
+    };
+    std::vector<Place> places_;
+    // The folders of places_ looked at so far, by path: one look a folder.
+    std::map<std::string, std::optional<FileStamp>> folders_;
     // Whether the inputs protected are a window's loaded file, named so in
     // a refusal, rather than a run's inputs.
     bool inputsAreLoaded_ = false;

@@ -22,12 +22,13 @@ bool isManifestFinding(const Problem &problem)
     return problem.code == ChecksumMismatchCode || problem.code == MissingCode || problem.code == NotInManifestCode;
 }
 
-// A file that could not be used still has the size its folder gave it.
+// A file that could not be used still has the size its folder gives it.
 FileCheck failedCheck(const RunInput &input, const Problem &problem)
 {
     FileCheck check;
     check.path = input.path;
-    if (const std::optional<FileStamp> &stamp = input.seen; stamp && stamp->regular())
+    const std::optional<FileStamp> stamp = stampOfName(input.path.c_str());
+    if (stamp && stamp->regular())
         check.size = stamp->size;
     check.problems.push_back(problem);
     return check;

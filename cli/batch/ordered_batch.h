@@ -101,7 +101,7 @@ void runBatch(const std::vector<RunInput> &inputs, unsigned jobs,
             if (inputs[i].finding)
                 return failed(i, *inputs[i].finding);
             LoadTuning asSeen = tuning;
-            asSeen.seenAsRegular = inputs[i].seen && inputs[i].seen->regular();
+            asSeen.onlyARegularFile = inputs[i].onlyAFile;
             return work(i, state, asSeen);
         },
         done, [&](std::size_t i, const std::exception_ptr &failure) { return failed(i, failureProblem(failure)); });

@@ -63,7 +63,7 @@ void takeManifestNames(RunInputs &inputs, const std::vector<InputSources::Listed
             inputs.files[found->second].finding.reset();
         }
         if (first == last)
-            inputs.files.push_back({path, nameOf(path), {}, k, true, stampOf(path.c_str())});
+            inputs.files.push_back({path, nameOf(path), {}, k, true, stampOf(path.c_str()), true});
     }
 }
 
@@ -167,8 +167,12 @@ OutputWriter runOutputWriter(const RunInputs &inputs)
     };
     // Looked at now, as the outputs are about to be written: a file put in
     // an input's place since the run took it is that input now.
-    for (const RunInput &file : inputs.files)
+    for (const RunInput &file : inputs.files) {
         keep(file.path);
+        // And the file the run took, wherever it has gone since.
+        if (file.seen)
+            writer.protect(*file.seen);
+    }
     for (const std::string &list : inputs.namesReadFrom)
         keep(list);
     return writer;
@@ -192,7 +196,7 @@ RunInputs gatherInputs(const InputSources &sources)
             continue; // named again: looked at once
         const std::optional<FileStamp> seenAt = path == StandardInputName ? std::nullopt : stampOf(path.c_str());
         if (!sources.recursive || !seenAt || seenAt->kind != FileKind::Folder) {
-            take({path, nameOf(path), {}, {}, false, seenAt});
+            take({path, nameOf(path), {}, {}, false, seenAt, seenAt && seenAt->regular()});
             continue;
         }
         const std::size_t rootLength = path.back() == '/' ? path.size() : path.size() + 1;
@@ -213,6 +217,7 @@ RunInputs gatherInputs(const InputSources &sources)
                     input.finding = walkProblem(what, FileError::fromSystem(error, found.c_str()));
                 else
                     input.seen = stampOf(found.c_str());
+                input.onlyAFile = true;
                 take(std::move(input));
             },
             rules);

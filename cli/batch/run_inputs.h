@@ -49,10 +49,14 @@ struct RunInput {
     // Whether only the manifest names it: neither given nor found by a walk.
     bool listedOnly = false;
     // The file path led to as the run took it: the run looks at each
-    // input's path once, for its share of memory, its plan and whether its
-    // load may wait for a writer. Nothing for standard input, for a finding,
-    // or for a path that led nowhere.
+    // input's path once, for its share of memory and its plan. Nothing for
+    // standard input, for a finding, or for a path that led nowhere.
     std::optional<FileStamp> seen;
+    // Whether only a regular file is read at path, never waited for: one a
+    // walk found or only the manifest lists, or one named that was a regular
+    // file as the run took it. A FIFO or device is read only when it is
+    // named as one.
+    bool onlyAFile = false;
 };
 
 struct RunInputs {

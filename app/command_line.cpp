@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -79,27 +79,25 @@ std::optional<std::string> converted(const std::string &utf8, const char *codese
 
 // A text of the command line as the program writes it to a terminal or a
 // pipe, as gettext gives it: in the user's language, in the character set
-// of the user's locale (LC_ALL, LC_CTYPE, LANG, as setlocale(LC_ALL, "")
+// of the user's locale (LC_ALL, LC_CTYPE, LANG, as setlocale(LC_CTYPE, "")
 // takes them), transliterated where the set lacks a character, and in
 // English where it cannot hold the translation even so. A locale that is not
 // installed names no set the system knows: the text stays UTF-8.
 std::string terminalText(const char *source)
 {
     const std::string translated = commandLineText(source).toStdString();
-    const locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr))
+    // The user's character set, and its transliteration tables, are the
+    // character type's alone: the program takes the user's locale for it as
+    // Qt takes it for all, so a category of another locale that is not
+    // installed changes nothing here.
+    if (!std::setlocale(LC_CTYPE, ""))
         return translated;
-    const char *codeset = nl_langinfo_l(CODESET, user);
-    std::optional<std::string> text = translated;
-    if (std::strcmp(codeset, "UTF-8") != 0) {
-        // The transliteration follows the user's locale's tables.
-        const locale_t previous = uselocale(user);
-        text = converted(translated, codeset);
-        if (!text)
-            text = converted(source, codeset);
-        uselocale(previous);
-    }
-    freelocale(user);
+    const char *codeset = nl_langinfo(CODESET);
+    if (std::strcmp(codeset, "UTF-8") == 0)
+        return translated;
+    std::optional<std::string> text = converted(translated, codeset);
+    if (!text)
+        text = converted(source, codeset);
     return text.value_or(source);
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <utility>
 
 double tickStep(double top, int most)
 {
@@ -18,16 +20,17 @@ double tickStep(double top, int most)
     return 10 * power;
 }
 
-std::string byteTick(double value)
+std::string byteTick(double value, std::string_view decimalPoint)
 {
-    char text[32];
-    if (value >= 1e6)
-        std::snprintf(text, sizeof text, "%gM", value / 1e6);
-    else if (value >= 1e4)
-        std::snprintf(text, sizeof text, "%gk", value / 1e3);
-    else
-        std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    const auto [shown, unit] = value >= 1e6 ? std::pair(value / 1e6, "M") : value >= 1e4 ? std::pair(value / 1e3, "k")
+                                                                                          : std::pair(value, "");
+    // As "%g" writes it, but never with the locale's decimal point.
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, shown, std::chars_format::general, 6).ptr;
+    std::string text(digits, end);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalPoint);
+    return text + unit;
 }
 
 double frameSeconds(std::size_t k)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FrameSummary;
@@ -75,5 +76,6 @@ std::optional<std::size_t> frameAtSeconds(const FrameSummary &summary, double se
 
 // 1, 2 or 5 times a power of ten: a step that puts at most most ticks up to top.
 double tickStep(double top, int most);
-// "750", "12k", "3.5M": a tick's label for a number of bytes.
-std::string byteTick(double value);
+// "750", "12k", "3.5M": a tick's label for a number of bytes, whatever the
+// C library's locale, with decimalPoint ("," in German) in "3,5M".
+std::string byteTick(double value, std::string_view decimalPoint = ".");

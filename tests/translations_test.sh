@@ -29,8 +29,10 @@ def messages(path):
         for message in context.iter('message'):
             yield context.findtext('name'), message
 
+# A text is its context, its source and its comment: two texts of one
+# source told apart by their comments are two texts to translate.
 def texts(path):
-    return {(name, message.findtext('source')) for name, message in messages(path)}
+    return {(name, message.findtext('source'), message.findtext('comment') or '') for name, message in messages(path)}
 
 def placeholders(text):
     return sorted(re.findall(r'%(?:n|L?[1-9][0-9]*)', text))
@@ -42,8 +44,8 @@ PLURAL_FORMS = {'pl': 3, 'ja': 1}
 faults = []
 template = texts(os.path.join(folder, 'tessivar.ts'))
 if current:
-    for context, source in sorted(texts(current) - template):
-        faults.append(f'not in translations/tessivar.ts: {context}: {source!r}')
+    for context, source, comment in sorted(texts(current) - template):
+        faults.append(f'not in translations/tessivar.ts: {context}: {source!r} ({comment})')
     if faults:
         faults.append('run: cmake --build build --target update-translations')
 
@@ -53,10 +55,10 @@ if not shipped:
 for path in shipped:
     name = os.path.basename(path)
     translated = texts(path)
-    for context, source in sorted(template - translated):
-        faults.append(f'{name}: missing: {context}: {source!r}')
-    for context, source in sorted(translated - template):
-        faults.append(f'{name}: not in the template: {context}: {source!r}')
+    for context, source, comment in sorted(template - translated):
+        faults.append(f'{name}: missing: {context}: {source!r} ({comment})')
+    for context, source, comment in sorted(translated - template):
+        faults.append(f'{name}: not in the template: {context}: {source!r} ({comment})')
     for context, message in messages(path):
         source = message.findtext('source')
         translation = message.find('translation')

@@ -517,7 +517,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>el fotograma %1 sonaría antes del archivo (el %2 en %3)</translation>
+        <translation>sonido del fotograma %1 antes del archivo (el %2 en %3)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -66,7 +66,7 @@ void paintPlot(QPainter &painter, const PlotModel &m, const PlotHeader *header, 
         painter.drawLine(QPointF(m.sizes.left, m.ySize(tick)), QPointF(m.sizes.right(), m.ySize(tick)));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, m.ySize(tick) - 8, m.sizes.left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::fromStdString(byteTick(tick)));
+                         QString::fromStdString(byteTick(tick, shownDecimalPoint())));
     }
 
     // Each plot inside its box.

@@ -41,7 +41,8 @@ void FileLoader::start(const std::string &path, Finished finished, std::shared_p
         [started, tuning, previous = std::move(previous)]() mutable {
             previous.reset();
             // The command line's load: read, refused when it changed
-            // meanwhile, scanned. A FIFO gives what it holds now.
+            // meanwhile, scanned. A FIFO or device is read by its size,
+            // which says it holds nothing: never waited for.
             started->result = checkedAndScanned(*started->file, loadFile(*started->file, started->path, tuning));
         },
         [this, started] { ended(started); });

@@ -81,7 +81,7 @@ void LoadController::updateProgress()
 {
     const std::uint64_t size = loader_->fileSize();
     if (size == 0) {
-        progress_->setRange(0, 0); // a FIFO: its size is known only at its end
+        progress_->setRange(0, 0); // its size is not known yet
         return;
     }
     // In thousandths of the file: a value that changes a thousand times at

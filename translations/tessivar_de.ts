@@ -59,8 +59,8 @@ Zeigt das Innere einer [AVF-95]-Videodatei: ihren Dateikopf, ihre Frames, die
 Bytes jedes Frames und ihre Tonspur als WAV-Datei daneben.
 
 DATEI wird geladen, als wäre sie auf das Fenster gezogen worden. Weitere Dateien
-öffnen Sie, indem Sie sie auf das Fenster ziehen oder Strg+O drücken; Escape
-schließt es.
+öffnen Sie, indem Sie sie auf das Fenster ziehen oder Strg+O drücken; Esc
+schließt das Fenster.
 
   -h, --help     diese Hilfe anzeigen und beenden
       --version  die Version anzeigen und beenden

@@ -19,7 +19,7 @@
     <message>
         <location line="+1"/>
         <source>byte %1 (%2), frame %3 + %4: %5</source>
-        <translation>byte %1 (%2), fotog. %3+%4: %5</translation>
+        <translation>byte %1 (%2), fotogr. %3+%4: %5</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -416,7 +416,7 @@ tessivar-cli hace sin pantalla lo que hace la ventana.</translation>
     <message>
         <location filename="../ui/playback_controller.cpp" line="+73"/>
         <source>No sound output</source>
-        <translation>Sin salida de sonido</translation>
+        <translation>Sin salida de audio</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -56,11 +56,11 @@ folders of files, see tessivar-cli.
 </source>
         <translation>Utilisation : tessivar [FICHIER]
 Regarde à l’intérieur d’un fichier vidéo [AVF-95] : son en-tête, ses images,
-les octets de chaque image, et sa piste sonore en fichier WAV à côté de lui.
+les octets de chaque image, et sa piste sonore en fichier WAV à côté.
 
 FICHIER est chargé comme s’il avait été déposé sur la fenêtre. Déposez des
 fichiers sur la fenêtre, ou appuyez sur Ctrl+O, pour en ouvrir d’autres ;
-Échap la ferme.
+Échap ferme la fenêtre.
 
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
@@ -149,7 +149,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
     <message>
         <location line="+12"/>
         <source>No frame holds offset %1: the file has %2 bytes.</source>
-        <translation>Aucune image ne contient la position %1 : le fichier a %2 octets.</translation>
+        <translation>Aucune image ne contient la position %1 : le fichier fait %2 octets.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -416,7 +416,7 @@ tessivar-cli fait sans écran ce que fait la fenêtre.</translation>
     <message>
         <location filename="../ui/playback_controller.cpp" line="+73"/>
         <source>No sound output</source>
-        <translation>Aucune sortie son</translation>
+        <translation>Aucune sortie audio</translation>
     </message>
     <message>
         <location line="+41"/>

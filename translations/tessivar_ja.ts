@@ -514,7 +514,7 @@ tessivar-cli なら、ディスプレイなしでウィンドウと同じこと�
     <message>
         <location line="+2"/>
         <source>frame %1&apos;s sound would start before the file: frame %2 starts at %3</source>
-        <translation>%1 の音声が先頭前 (%2 は %3)</translation>
+        <translation>%1 の音声が開始前 (%2 は %3)</translation>
     </message>
     <message>
         <location line="+1"/>

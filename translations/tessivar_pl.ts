@@ -417,7 +417,7 @@ tessivar-cli robi bez ekranu to, co robi okno.</translation>
     <message>
         <location filename="../ui/playback_controller.cpp" line="+73"/>
         <source>No sound output</source>
-        <translation>Brak wyjścia dźwięku</translation>
+        <translation>Brak wyjścia audio</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -59,7 +59,7 @@ Mostra o interior de um arquivo de vídeo [AVF-95]: seu cabeçalho, seus quadros
 os bytes de cada quadro e sua trilha sonora como arquivo WAV ao lado dele.
 
 ARQUIVO é carregado como se tivesse sido solto na janela. Solte arquivos na
-janela, ou pressione Ctrl+O, para abrir outros; Esc a fecha.
+janela, ou pressione Ctrl+O, para abrir outros; Esc fecha a janela.
 
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
@@ -415,7 +415,7 @@ o tessivar-cli faz sem tela o que a janela faz.</translation>
     <message>
         <location filename="../ui/playback_controller.cpp" line="+73"/>
         <source>No sound output</source>
-        <translation>Sem saída de som</translation>
+        <translation>Sem saída de áudio</translation>
     </message>
     <message>
         <location line="+41"/>

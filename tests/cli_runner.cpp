@@ -171,13 +171,7 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
         ::close(in[0]);
         feeder = std::thread([fd = in[1], bytes = options.stdinBytes] {
             std::signal(SIGPIPE, SIG_IGN);
-            for (std::size_t at = 0; at < bytes.size();) {
-                const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-                if (n <= 0)
-                    break;
-                at += static_cast<std::size_t>(n);
-            }
-            ::close(fd);
+            writeAllAndClose(fd, bytes.data(), bytes.size());
         });
     }
     std::thread terminator;
@@ -215,4 +209,15 @@ CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options
     if (WIFSIGNALED(status))
         run.signal = WTERMSIG(status);
     return run;
+}
+
+void writeAllAndClose(int fd, const void *bytes, std::size_t count)
+{
+    for (std::size_t at = 0; at < count;) {
+        const ssize_t n = ::write(fd, static_cast<const char *>(bytes) + at, count - at);
+        if (n <= 0)
+            break;
+        at += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 // Runs tessivar-cli as a script would: arguments as bytes, no standard input,
@@ -36,3 +37,6 @@ struct CliRunOptions {
 };
 
 CliRun runCli(const std::vector<std::string> &args, const CliRunOptions &options = {});
+
+// Writes bytes into fd as far as its reader takes them, then closes it.
+void writeAllAndClose(int fd, const void *bytes, std::size_t count);

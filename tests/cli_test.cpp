@@ -371,6 +371,8 @@ TEST(CliOutputs, NoneReplacesAnInputOrAVideo)
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("soft.svg")));
 }
 
+namespace {
+
 // Feeds bytes to the FIFO at path once a run has opened it to read, after
 // meanwhile has run: what meanwhile does happens after the run took its
 // inputs and before it reads those after the FIFO. Gives up after 10 s.
@@ -387,15 +389,11 @@ std::thread feedFifoAfter(const std::string &path, std::vector<std::uint8_t> byt
             return;
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         meanwhile();
-        for (std::size_t at = 0; at < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-            if (n <= 0)
-                break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
+        writeAllAndClose(fd, bytes.data(), bytes.size());
     });
 }
+
+} // namespace
 
 TEST(CliOutputs, AFilePutInAnInputsPlaceDuringTheRunIsStillThatInput)
 {

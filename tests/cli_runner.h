@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
-#include <cstdint>
 #include <vector>
 
 // Runs tessivar-cli as a script would: arguments as bytes, no standard input,

@@ -165,8 +165,8 @@ OutputWriter runOutputWriter(const RunInputs &inputs)
         else if (const std::optional<FileStamp> read = stampOfDescriptor(STDIN_FILENO); read && read->regular())
             writer.protect(*read); // a terminal or a pipe is written into, never replaced
     };
-    // Looked at now, as the outputs are about to be written: a file put in
-    // an input's place since the run took it is that input now.
+    // What stands at each input's path as the writer is made, and the place
+    // itself, whatever stands there by the time an output is written.
     for (const RunInput &file : inputs.files) {
         keep(file.path);
         // And the file the run took, wherever it has gone since.

@@ -97,12 +97,12 @@ void installTranslations(QCoreApplication &app)
     // The window's numbers follow the language it speaks: a translation's;
     // in English, the locale's where it writes a decimal point, English's
     // where it writes another (LANGUAGE=en under a German locale).
-    if (!language.isEmpty())
-        QLocale::setDefault(QLocale(language));
-    else if (QLocale::system().decimalPoint() != QLatin1String("."))
-        QLocale::setDefault(QLocale(QLocale::English));
-    if (language.isEmpty())
+    if (language.isEmpty()) {
+        if (QLocale::system().decimalPoint() != QLatin1String("."))
+            QLocale::setDefault(QLocale(QLocale::English));
         return;
+    }
+    QLocale::setDefault(QLocale(language));
     auto *program = new QTranslator(&app);
     if (program->load(ourTranslation(language)))
         QCoreApplication::installTranslator(program);

@@ -3,8 +3,8 @@
 #include "analysis/frame_summary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {

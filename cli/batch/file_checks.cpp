@@ -23,11 +23,11 @@ bool isManifestFinding(const Problem &problem)
 }
 
 // A file that could not be used still has the size its folder gives it.
-FileCheck failedCheck(const RunInput &input, const Problem &problem)
+FileCheck failedCheck(const std::string &path, const Problem &problem)
 {
     FileCheck check;
-    check.path = input.path;
-    const std::optional<FileStamp> stamp = stampOfName(input.path.c_str());
+    check.path = path;
+    const std::optional<FileStamp> stamp = stampOfName(path.c_str());
     if (stamp && stamp->regular())
         check.size = stamp->size;
     check.problems.push_back(problem);
@@ -93,7 +93,7 @@ FileCheck checkOne(const RunInput &input, LoadedFile &state, const LoadTuning &t
 {
     const std::string &path = input.path;
     const DigestedLoad load = loadDigested(state, path, tuning, alone, settings.checksum);
-    FileCheck check = load.result.accepted() ? checkLoaded(path, state, pictures) : failedCheck(input, loadFailure(load.result));
+    FileCheck check = load.result.accepted() ? checkLoaded(path, state, pictures) : failedCheck(path, loadFailure(load.result));
     check.digest = load.digest;
     if (settings.manifest)
         verify(check, input, load.result, state, settings);
@@ -137,7 +137,7 @@ CheckCounts checkFiles(const std::vector<RunInput> &files, unsigned jobs, bool p
             progress.advance(files[i].path);
             done(check);
         },
-        [&](std::size_t i, const Problem &problem) { return failedCheck(files[i], problem); });
+        [&](std::size_t i, const Problem &problem) { return failedCheck(files[i].path, problem); });
     progress.finish();
     return counts;
 }
